@@ -32,7 +32,8 @@ std::string_view wifi_security_word(WifiSecurity security) {
 }
 
 TextResult encode_wifi(const Wifi& p) {
-    if (is_blank(p.ssid)) return unexpected(PayloadError::Empty);
+    if (is_blank(p.ssid))
+        return unexpected(PayloadError::Empty);
     if (p.security == WifiSecurity::Wpa && count_scalars(p.password) < 8) {
         return unexpected(PayloadError::WifiPasswordTooShort);
     }
@@ -47,7 +48,8 @@ TextResult encode_wifi(const Wifi& p) {
     if (p.security != WifiSecurity::Open) {
         text += fmt::format("P:{};", escape_wifi_field(p.password));
     }
-    if (p.hidden) text += "H:true;";
+    if (p.hidden)
+        text += "H:true;";
     text += ";";
     return text;
 }
@@ -64,7 +66,8 @@ TextResult encode_contact(const Contact& p) {
     if (name.empty() && org.empty() && trim(p.phone).empty() && email.empty()) {
         return unexpected(PayloadError::Empty);
     }
-    if (!email.empty() && !is_valid_email(email)) return unexpected(PayloadError::BadEmail);
+    if (!email.empty() && !is_valid_email(email))
+        return unexpected(PayloadError::BadEmail);
 
     std::string text = "BEGIN:VCARD\r\nVERSION:3.0\r\n";
     std::string_view given = name;
@@ -80,11 +83,13 @@ TextResult encode_contact(const Contact& p) {
     const std::pair<std::string_view, std::string_view> optional_lines[] = {
         {"ORG", org}, {"TITLE", trim(p.title)}, {"TEL;TYPE=CELL", trim(p.phone)}, {"EMAIL", email}};
     for (const auto& [property, value] : optional_lines) {
-        if (!value.empty()) append_line(text, property, escape_value(value));
+        if (!value.empty())
+            append_line(text, property, escape_value(value));
     }
     if (!is_blank(p.website)) {
         const TextResult url = normalize_url(p.website);
-        if (!url) return unexpected(PayloadError::BadUrl);
+        if (!url)
+            return unexpected(PayloadError::BadUrl);
         append_line(text, "URL", escape_value(*url));
     }
     if (const std::string_view address = trim(p.address); !address.empty()) {
@@ -99,32 +104,38 @@ TextResult encode_contact(const Contact& p) {
 }
 
 TextResult encode_email(const Email& p) {
-    if (!is_valid_email(p.to)) return unexpected(PayloadError::BadEmail);
+    if (!is_valid_email(p.to))
+        return unexpected(PayloadError::BadEmail);
     std::string text = fmt::format("mailto:{}", trim(p.to));
     char separator = '?';
     if (!p.subject.empty()) {
         text += fmt::format("{}subject={}", separator, percent_encode(p.subject));
         separator = '&';
     }
-    if (!p.body.empty()) text += fmt::format("{}body={}", separator, percent_encode(p.body));
+    if (!p.body.empty())
+        text += fmt::format("{}body={}", separator, percent_encode(p.body));
     return text;
 }
 
 TextResult encode_phone(const Phone& p) {
     const TextResult number = normalize_phone(p.number);
-    if (!number) return number;
+    if (!number)
+        return number;
     return "tel:" + *number;
 }
 
 TextResult encode_sms(const Sms& p) {
     const TextResult number = normalize_phone(p.number);
-    if (!number) return number;
-    if (p.message.empty()) return "SMSTO:" + *number;
+    if (!number)
+        return number;
+    if (p.message.empty())
+        return "SMSTO:" + *number;
     return fmt::format("SMSTO:{}:{}", *number, p.message);
 }
 
 TextResult encode_text(const Text& p) {
-    if (is_blank(p.text)) return unexpected(PayloadError::Empty);
+    if (is_blank(p.text))
+        return unexpected(PayloadError::Empty);
     return p.text;
 }
 
@@ -132,35 +143,42 @@ Date day_after(const Date& date) {
     if (date.day < days_in_month(date.year, date.month)) {
         return {date.year, date.month, date.day + 1};
     }
-    if (date.month < 12) return {date.year, date.month + 1, 1};
+    if (date.month < 12)
+        return {date.year, date.month + 1, 1};
     return {date.year + 1, 1, 1};
 }
 
 // One hour after the start within the same day; 23:59 from 23:00 on.
 TimeOfDay default_end_time(const TimeOfDay& start) {
-    if (start.hour >= 23) return {23, 59};
+    if (start.hour >= 23)
+        return {23, 59};
     return {start.hour + 1, start.minute};
 }
 
 TextResult encode_event(const Event& p) {
-    if (is_blank(p.title) || is_blank(p.start_date)) return unexpected(PayloadError::Empty);
+    if (is_blank(p.title) || is_blank(p.start_date))
+        return unexpected(PayloadError::Empty);
     const std::optional<Date> start_date = parse_date(p.start_date);
-    if (!start_date) return unexpected(PayloadError::BadDate);
+    if (!start_date)
+        return unexpected(PayloadError::BadDate);
     std::optional<Date> end_date = start_date;
     if (!is_blank(p.end_date)) {
         end_date = parse_date(p.end_date);
-        if (!end_date) return unexpected(PayloadError::BadDate);
+        if (!end_date)
+            return unexpected(PayloadError::BadDate);
     }
 
     std::string text = "BEGIN:VEVENT\r\n";
     append_line(text, "SUMMARY", escape_trimmed_value(p.title));
     if (!is_blank(p.start_time)) {
         const std::optional<TimeOfDay> start_time = parse_time(p.start_time);
-        if (!start_time) return unexpected(PayloadError::BadTime);
+        if (!start_time)
+            return unexpected(PayloadError::BadTime);
         std::optional<TimeOfDay> end_time = default_end_time(*start_time);
         if (!is_blank(p.end_time)) {
             end_time = parse_time(p.end_time);
-            if (!end_time) return unexpected(PayloadError::BadTime);
+            if (!end_time)
+                return unexpected(PayloadError::BadTime);
         }
         if (std::tie(*end_date, *end_time) < std::tie(*start_date, *start_time)) {
             return unexpected(PayloadError::EndBeforeStart);
@@ -172,12 +190,15 @@ TextResult encode_event(const Event& p) {
                             end_time->minute);
         text += kCrlf;
     } else {
-        if (*end_date < *start_date) return unexpected(PayloadError::EndBeforeStart);
+        if (*end_date < *start_date)
+            return unexpected(PayloadError::EndBeforeStart);
         append_line(text, "DTSTART;VALUE=DATE", format_ical_date(*start_date));
         append_line(text, "DTEND;VALUE=DATE", format_ical_date(day_after(*end_date)));
     }
-    if (!is_blank(p.location)) append_line(text, "LOCATION", escape_trimmed_value(p.location));
-    if (!is_blank(p.note)) append_line(text, "DESCRIPTION", escape_trimmed_value(p.note));
+    if (!is_blank(p.location))
+        append_line(text, "LOCATION", escape_trimmed_value(p.location));
+    if (!is_blank(p.note))
+        append_line(text, "DESCRIPTION", escape_trimmed_value(p.note));
     text += "END:VEVENT";
     return text;
 }
@@ -186,15 +207,18 @@ TextResult encode_event(const Event& p) {
 // digits with an optional point, optional exponent.
 std::optional<double> parse_decimal(std::string_view text) {
     const bool negative = text.starts_with('-');
-    if (negative || text.starts_with('+')) text.remove_prefix(1);
-    if (text.empty() || !(is_ascii_digit(text.front()) || text.front() == '.')) return std::nullopt;
+    if (negative || text.starts_with('+'))
+        text.remove_prefix(1);
+    if (text.empty() || !(is_ascii_digit(text.front()) || text.front() == '.'))
+        return std::nullopt;
     double value = 0;
     const char* end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data(), end, value, std::chars_format::general);
     if (ptr != end || (ec != std::errc() && ec != std::errc::result_out_of_range)) {
         return std::nullopt;
     }
-    if (ec == std::errc::result_out_of_range) value = std::strtod(std::string(text).c_str(), nullptr);
+    if (ec == std::errc::result_out_of_range)
+        value = std::strtod(std::string(text).c_str(), nullptr);
     return negative ? -value : value;
 }
 
@@ -212,20 +236,24 @@ TextResult encode_location(const Location& p) {
         query = fmt::format("{},{}", lat, lng);
     } else {
         const std::string_view address = trim(p.address);
-        if (address.empty()) return unexpected(PayloadError::Empty);
+        if (address.empty())
+            return unexpected(PayloadError::Empty);
         query = address;
     }
     return fmt::format("{}?api=1&query={}", MAP_SEARCH_BASE, percent_encode(query));
 }
 
 TextResult encode_payment(const Payment& p) {
-    if (is_blank(p.handle)) return unexpected(PayloadError::Empty);
+    if (is_blank(p.handle))
+        return unexpected(PayloadError::Empty);
     const std::optional<std::string> handle = normalize_payment_handle(p.app, p.handle);
-    if (!handle) return unexpected(PayloadError::BadHandle);
+    if (!handle)
+        return unexpected(PayloadError::BadHandle);
     std::optional<std::string> amount;
     if (p.app != PaymentApp::Venmo && !is_blank(p.amount)) {
         amount = normalize_amount(p.amount);
-        if (!amount) return unexpected(PayloadError::BadAmount);
+        if (!amount)
+            return unexpected(PayloadError::BadAmount);
     }
     std::string text;
     switch (p.app) {
@@ -239,7 +267,8 @@ TextResult encode_payment(const Payment& p) {
             text = fmt::format("https://{}/${}", CASH_APP_HOST, *handle);
             break;
     }
-    if (amount) text += "/" + *amount;
+    if (amount)
+        text += "/" + *amount;
     return text;
 }
 
@@ -261,7 +290,8 @@ struct EncodeKind {
 
 Expected<std::string, PayloadError> encode_payload(const Payload& payload) {
     TextResult text = std::visit(EncodeKind{}, payload);
-    if (text && text->size() > MAX_PAYLOAD_BYTES) return unexpected(PayloadError::TooLong);
+    if (text && text->size() > MAX_PAYLOAD_BYTES)
+        return unexpected(PayloadError::TooLong);
     return text;
 }
 

@@ -13,11 +13,14 @@ namespace {
 
 // Decimal digits with an optional leading "+"; large values saturate.
 std::optional<std::uint64_t> parse_plus_digits(std::string_view text) {
-    if (text.starts_with('+')) text.remove_prefix(1);
-    if (text.empty()) return std::nullopt;
+    if (text.starts_with('+'))
+        text.remove_prefix(1);
+    if (text.empty())
+        return std::nullopt;
     std::uint64_t value = 0;
     for (const char c : text) {
-        if (!is_ascii_digit(c)) return std::nullopt;
+        if (!is_ascii_digit(c))
+            return std::nullopt;
         value = value > 100'000'000'000ULL ? value : value * 10 + static_cast<unsigned>(c - '0');
     }
     return value;
@@ -27,8 +30,10 @@ std::optional<std::uint64_t> parse_plus_digits(std::string_view text) {
 // before its first ":".
 std::string_view url_host(std::string_view url) {
     std::size_t slash = url.find('/');
-    if (slash != std::string_view::npos) slash = url.find('/', slash + 1);
-    if (slash == std::string_view::npos) return {};
+    if (slash != std::string_view::npos)
+        slash = url.find('/', slash + 1);
+    if (slash == std::string_view::npos)
+        return {};
     std::string_view host = url.substr(slash + 1);
     host = host.substr(0, host.find('/'));
     if (const std::size_t at = host.rfind('@'); at != std::string_view::npos) {
@@ -37,14 +42,18 @@ std::string_view url_host(std::string_view url) {
     return host.substr(0, host.find(':'));
 }
 
-bool is_handle_char(char c) { return is_ascii_digit(c) || is_ascii_alpha(c) || c == '-' || c == '_'; }
+bool is_handle_char(char c) {
+    return is_ascii_digit(c) || is_ascii_alpha(c) || c == '-' || c == '_';
+}
 
 }  // namespace
 
 Expected<std::string, PayloadError> normalize_url(std::string_view text) {
     const std::string_view t = trim(text);
-    if (t.empty()) return unexpected(PayloadError::Empty);
-    if (contains_white_space(t)) return unexpected(PayloadError::BadUrl);
+    if (t.empty())
+        return unexpected(PayloadError::Empty);
+    if (contains_white_space(t))
+        return unexpected(PayloadError::BadUrl);
 
     const std::string lower = ascii_lower(t);
     std::string url;
@@ -68,7 +77,8 @@ Expected<std::string, PayloadError> normalize_url(std::string_view text) {
 bool is_valid_email(std::string_view text) {
     const std::string_view t = trim(text);
     const std::size_t at = t.find('@');
-    if (at == std::string_view::npos || at == 0) return false;
+    if (at == std::string_view::npos || at == 0)
+        return false;
     const std::string_view domain = t.substr(at + 1);
     return domain.find('.') != std::string_view::npos && !domain.starts_with('.') &&
            !t.ends_with('.') && !contains_white_space(t);
@@ -89,7 +99,8 @@ Expected<std::string, PayloadError> normalize_phone(std::string_view text) {
             return unexpected(PayloadError::BadPhone);
         }
     }
-    if (digits < 3) return unexpected(PayloadError::BadPhone);
+    if (digits < 3)
+        return unexpected(PayloadError::BadPhone);
     return kept;
 }
 
@@ -107,46 +118,60 @@ std::optional<std::string> normalize_payment_handle(PaymentApp app, std::string_
         fmt::format("{}/u/", VENMO_ACCOUNT_HOST),
     };
     for (const std::string& prefix : prefixes) {
-        if (starts_with_ascii_ci(rest, prefix)) rest.remove_prefix(prefix.size());
+        if (starts_with_ascii_ci(rest, prefix))
+            rest.remove_prefix(prefix.size());
     }
-    while (!rest.empty() && (rest.front() == '@' || rest.front() == '$')) rest.remove_prefix(1);
-    while (rest.ends_with('/')) rest.remove_suffix(1);
+    while (!rest.empty() && (rest.front() == '@' || rest.front() == '$'))
+        rest.remove_prefix(1);
+    while (rest.ends_with('/'))
+        rest.remove_suffix(1);
 
     const std::size_t max_length = app == PaymentApp::Venmo ? 30 : 20;
     const std::size_t length = count_scalars(rest);
-    if (length < 1 || length > max_length) return std::nullopt;
+    if (length < 1 || length > max_length)
+        return std::nullopt;
     for (const char c : rest) {
-        if (!is_handle_char(c)) return std::nullopt;
+        if (!is_handle_char(c))
+            return std::nullopt;
     }
     return std::string(rest);
 }
 
 std::optional<std::string> normalize_amount(std::string_view text) {
     std::string_view t = trim(text);
-    while (t.starts_with('$')) t.remove_prefix(1);
+    while (t.starts_with('$'))
+        t.remove_prefix(1);
     std::string digits;
     for (const char c : t) {
-        if (c != ',') digits.push_back(c);
+        if (c != ',')
+            digits.push_back(c);
     }
-    if (digits.empty()) return std::nullopt;
+    if (digits.empty())
+        return std::nullopt;
     for (const char c : digits) {
-        if (!is_ascii_digit(c) && c != '.') return std::nullopt;
+        if (!is_ascii_digit(c) && c != '.')
+            return std::nullopt;
     }
 
     const std::size_t dot = digits.find('.');
     const std::string whole = digits.substr(0, dot);
     const std::string fraction = dot == std::string::npos ? "" : digits.substr(dot + 1);
-    if (whole.empty() && fraction.empty()) return std::nullopt;
-    if (fraction.size() > 2 || fraction.find('.') != std::string::npos) return std::nullopt;
-    if (whole.size() > 7) return std::nullopt;
+    if (whole.empty() && fraction.empty())
+        return std::nullopt;
+    if (fraction.size() > 2 || fraction.find('.') != std::string::npos)
+        return std::nullopt;
+    if (whole.size() > 7)
+        return std::nullopt;
 
     std::uint64_t cents = 0;
-    for (const char c : whole) cents = cents * 10 + static_cast<unsigned>(c - '0');
+    for (const char c : whole)
+        cents = cents * 10 + static_cast<unsigned>(c - '0');
     std::string padded = fraction;
     padded.resize(2, '0');
     cents = cents * 100 + static_cast<unsigned>(padded[0] - '0') * 10 +
             static_cast<unsigned>(padded[1] - '0');
-    if (cents == 0) return std::nullopt;
+    if (cents == 0)
+        return std::nullopt;
     return format_cents(cents);
 }
 
@@ -158,30 +183,36 @@ std::uint32_t days_in_month(std::int32_t year, std::uint32_t month) {
     static constexpr std::array<std::uint32_t, 12> kDays = {31, 28, 31, 30, 31, 30,
                                                             31, 31, 30, 31, 30, 31};
     const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    if (month == 2 && leap) return 29;
+    if (month == 2 && leap)
+        return 29;
     return month >= 1 && month <= 12 ? kDays[month - 1] : 0;
 }
 
 std::optional<Date> parse_date(std::string_view text) {
     std::string t(trim(text));
     for (char& c : t) {
-        if (c == '/') c = '-';
+        if (c == '/')
+            c = '-';
     }
     std::array<std::uint64_t, 3> parts{};
     std::size_t start = 0;
     for (std::size_t i = 0; i < 3; ++i) {
         const std::size_t end = t.find('-', start);
-        if ((i < 2) == (end == std::string::npos)) return std::nullopt;
+        if ((i < 2) == (end == std::string::npos))
+            return std::nullopt;
         const auto value = parse_plus_digits(std::string_view(t).substr(start, end - start));
-        if (!value) return std::nullopt;
+        if (!value)
+            return std::nullopt;
         parts[i] = *value;
         start = end + 1;
     }
     const auto [year, month, day] = parts;
-    if (year < 1900 || year > 2200 || month < 1 || month > 12) return std::nullopt;
+    if (year < 1900 || year > 2200 || month < 1 || month > 12)
+        return std::nullopt;
     const auto signed_year = static_cast<std::int32_t>(year);
     const auto month32 = static_cast<std::uint32_t>(month);
-    if (day < 1 || day > days_in_month(signed_year, month32)) return std::nullopt;
+    if (day < 1 || day > days_in_month(signed_year, month32))
+        return std::nullopt;
     return Date{signed_year, month32, static_cast<std::uint32_t>(day)};
 }
 
@@ -202,13 +233,16 @@ std::optional<TimeOfDay> parse_time(std::string_view text) {
     } else {
         hour = parse_plus_digits(rest);
     }
-    if (!hour || !minute || *minute >= 60) return std::nullopt;
+    if (!hour || !minute || *minute >= 60)
+        return std::nullopt;
 
     if (!pm) {
-        if (*hour >= 24) return std::nullopt;
+        if (*hour >= 24)
+            return std::nullopt;
         return TimeOfDay{static_cast<std::uint32_t>(*hour), static_cast<std::uint32_t>(*minute)};
     }
-    if (*hour < 1 || *hour > 12) return std::nullopt;
+    if (*hour < 1 || *hour > 12)
+        return std::nullopt;
     const auto h = static_cast<std::uint32_t>(*hour % 12 + (*pm ? 12 : 0));
     return TimeOfDay{h, static_cast<std::uint32_t>(*minute)};
 }
@@ -221,7 +255,8 @@ std::string escape_wifi_field(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (const char c : text) {
-        if (c == '\\' || c == ';' || c == ',' || c == '"' || c == ':') out.push_back('\\');
+        if (c == '\\' || c == ';' || c == ',' || c == '"' || c == ':')
+            out.push_back('\\');
         out.push_back(c);
     }
     return out;
@@ -247,7 +282,9 @@ std::string escape_value(std::string_view text) {
     return out;
 }
 
-std::string escape_trimmed_value(std::string_view text) { return escape_value(trim(text)); }
+std::string escape_trimmed_value(std::string_view text) {
+    return escape_value(trim(text));
+}
 
 std::string percent_encode(std::string_view text) {
     std::string out;

@@ -25,7 +25,8 @@ std::string link_summary(std::string_view url) {
     } else if (label.starts_with("http://")) {
         label.remove_prefix(7);
     }
-    while (label.ends_with('/')) label.remove_suffix(1);
+    while (label.ends_with('/'))
+        label.remove_suffix(1);
     return std::string(label);
 }
 
@@ -39,11 +40,13 @@ struct SummaryOf {
     std::string operator()(const Sms& p) const { return p.number; }
     std::string operator()(const Text& p) const { return std::string(prefix_scalars(p.text, 40)); }
     std::string operator()(const Event& p) const {
-        if (is_blank(p.start_date)) return p.title;
+        if (is_blank(p.start_date))
+            return p.title;
         return fmt::format("{} ({})", trim(p.title), trim(p.start_date));
     }
     std::string operator()(const Location& p) const {
-        if (!is_blank(p.address)) return p.address;
+        if (!is_blank(p.address))
+            return p.address;
         return fmt::format("{}, {}", trim(p.lat), trim(p.lng));
     }
     std::string operator()(const Payment& p) const {
@@ -108,8 +111,8 @@ Bitmap make_rgba(std::uint32_t width, std::uint32_t height) {
 
 std::string_view payload_error_name(PayloadError error) {
     static constexpr std::array<std::string_view, 13> kNames = {
-        "Empty",   "BadUrl",  "BadEmail",       "BadPhone",    "WifiPasswordTooShort",
-        "WepKeyLength", "TooLong", "BadDate", "BadTime", "EndBeforeStart",
+        "Empty",        "BadUrl",    "BadEmail", "BadPhone", "WifiPasswordTooShort",
+        "WepKeyLength", "TooLong",   "BadDate",  "BadTime",  "EndBeforeStart",
         "BadLocation",  "BadHandle", "BadAmount"};
     return kNames[static_cast<std::size_t>(error)];
 }
@@ -127,9 +130,13 @@ std::string_view payment_app_display_name(PaymentApp app) {
 }
 
 // Every record holds its texts and bytes by value, so a copy is deep.
-Payload clone_payload(const Payload& payload) { return payload; }
+Payload clone_payload(const Payload& payload) {
+    return payload;
+}
 
-Design clone_design(const Design& design) { return design; }
+Design clone_design(const Design& design) {
+    return design;
+}
 
 std::string fmt_debug_error(const CoreError& error) {
     switch (error.kind) {
@@ -143,6 +150,8 @@ std::string fmt_debug_error(const CoreError& error) {
     return "";
 }
 
-std::string payload_summary(const Payload& payload) { return std::visit(SummaryOf{}, payload); }
+std::string payload_summary(const Payload& payload) {
+    return std::visit(SummaryOf{}, payload);
+}
 
 }  // namespace zemlitra

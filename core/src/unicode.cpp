@@ -1,7 +1,7 @@
 #include "zemlitra/unicode.hpp"
 
-#include <unicode/uchar.h>
 #include <unicode/locid.h>
+#include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
 namespace zemlitra {
@@ -17,13 +17,20 @@ struct LeadRule {
 // The well-formed UTF-8 table: the lead byte fixes the number of
 // continuation bytes and the range allowed for the first of them.
 LeadRule lead_rule(unsigned char lead) {
-    if (lead >= 0xC2 && lead <= 0xDF) return {1, 0x80, 0xBF};
-    if (lead == 0xE0) return {2, 0xA0, 0xBF};
-    if (lead == 0xED) return {2, 0x80, 0x9F};
-    if (lead >= 0xE1 && lead <= 0xEF) return {2, 0x80, 0xBF};
-    if (lead == 0xF0) return {3, 0x90, 0xBF};
-    if (lead >= 0xF1 && lead <= 0xF3) return {3, 0x80, 0xBF};
-    if (lead == 0xF4) return {3, 0x80, 0x8F};
+    if (lead >= 0xC2 && lead <= 0xDF)
+        return {1, 0x80, 0xBF};
+    if (lead == 0xE0)
+        return {2, 0xA0, 0xBF};
+    if (lead == 0xED)
+        return {2, 0x80, 0x9F};
+    if (lead >= 0xE1 && lead <= 0xEF)
+        return {2, 0x80, 0xBF};
+    if (lead == 0xF0)
+        return {3, 0x90, 0xBF};
+    if (lead >= 0xF1 && lead <= 0xF3)
+        return {3, 0x80, 0xBF};
+    if (lead == 0xF4)
+        return {3, 0x80, 0x8F};
     return {-1, 0, 0};
 }
 
@@ -53,14 +60,17 @@ std::string from_icu(const icu::UnicodeString& text) {
 
 DecodedScalar decode_utf8(std::string_view text, std::size_t pos) {
     const auto lead = static_cast<unsigned char>(text[pos]);
-    if (lead < 0x80) return {lead, 1, true};
+    if (lead < 0x80)
+        return {lead, 1, true};
     const LeadRule rule = lead_rule(lead);
-    if (rule.continuation_count < 0) return {kReplacementCharacter, 1, false};
+    if (rule.continuation_count < 0)
+        return {kReplacementCharacter, 1, false};
 
     char32_t scalar = lead_bits(lead, rule.continuation_count);
     for (int i = 1; i <= rule.continuation_count; ++i) {
         const std::size_t at = pos + static_cast<std::size_t>(i);
-        if (at >= text.size()) return {kReplacementCharacter, static_cast<std::size_t>(i), false};
+        if (at >= text.size())
+            return {kReplacementCharacter, static_cast<std::size_t>(i), false};
         const auto byte = static_cast<unsigned char>(text[at]);
         const unsigned char min = i == 1 ? rule.second_min : 0x80;
         const unsigned char max = i == 1 ? rule.second_max : 0xBF;
@@ -73,7 +83,8 @@ DecodedScalar decode_utf8(std::string_view text, std::size_t pos) {
 }
 
 void append_utf8(std::string& out, char32_t scalar) {
-    if (scalar > 0x10FFFF || (scalar >= 0xD800 && scalar <= 0xDFFF)) scalar = kReplacementCharacter;
+    if (scalar > 0x10FFFF || (scalar >= 0xD800 && scalar <= 0xDFFF))
+        scalar = kReplacementCharacter;
     if (scalar < 0x80) {
         out.push_back(static_cast<char>(scalar));
     } else if (scalar < 0x800) {
@@ -118,7 +129,8 @@ std::size_t count_scalars(std::string_view text) {
 
 std::string_view prefix_scalars(std::string_view text, std::size_t count) {
     std::size_t pos = 0;
-    for (std::size_t n = 0; n < count && pos < text.size(); ++n) pos += decode_utf8(text, pos).length;
+    for (std::size_t n = 0; n < count && pos < text.size(); ++n)
+        pos += decode_utf8(text, pos).length;
     return text.substr(0, pos);
 }
 
@@ -140,36 +152,47 @@ std::string_view trim(std::string_view text) {
     std::size_t begin = text.size();
     std::size_t end = 0;
     for_each_scalar(text, [&](const DecodedScalar& d, std::size_t pos) {
-        if (d.valid && is_white_space(d.scalar)) return;
-        if (begin == text.size()) begin = pos;
+        if (d.valid && is_white_space(d.scalar))
+            return;
+        if (begin == text.size())
+            begin = pos;
         end = pos + d.length;
     });
-    if (begin >= end) return text.substr(0, 0);
+    if (begin >= end)
+        return text.substr(0, 0);
     return text.substr(begin, end - begin);
 }
 
-bool is_blank(std::string_view text) { return trim(text).empty(); }
+bool is_blank(std::string_view text) {
+    return trim(text).empty();
+}
 
-char ascii_lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char ascii_lower(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 std::string ascii_lower(std::string_view text) {
     std::string out(text);
-    for (char& c : out) c = ascii_lower(c);
+    for (char& c : out)
+        c = ascii_lower(c);
     return out;
 }
 
 std::string ascii_upper(std::string_view text) {
     std::string out(text);
     for (char& c : out) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
     }
     return out;
 }
 
 bool ascii_equal_ci(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
+    if (a.size() != b.size())
+        return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
-        if (ascii_lower(a[i]) != ascii_lower(b[i])) return false;
+        if (ascii_lower(a[i]) != ascii_lower(b[i]))
+            return false;
     }
     return true;
 }
@@ -178,9 +201,13 @@ bool starts_with_ascii_ci(std::string_view text, std::string_view prefix) {
     return text.size() >= prefix.size() && ascii_equal_ci(text.substr(0, prefix.size()), prefix);
 }
 
-bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_ascii_digit(char c) {
+    return c >= '0' && c <= '9';
+}
 
-bool is_ascii_alpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool is_ascii_alpha(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
 
 std::string unicode_lower(std::string_view text) {
     icu::UnicodeString s = to_icu(text);

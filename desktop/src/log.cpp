@@ -32,12 +32,20 @@ Loggers& loggers() {
 
 }  // namespace
 
-spdlog::logger& get(Target target) { return *loggers().by_target[static_cast<std::size_t>(target)]; }
+spdlog::logger& get(Target target) {
+    return *loggers().by_target[static_cast<std::size_t>(target)];
+}
 
-void add_sink(spdlog::sink_ptr sink) { loggers().sinks->add_sink(std::move(sink)); }
+void add_sink(spdlog::sink_ptr sink) {
+    loggers().sinks->add_sink(std::move(sink));
+}
 
-void remove_sink(const spdlog::sink_ptr& sink) { loggers().sinks->remove_sink(sink); }
+void remove_sink(const spdlog::sink_ptr& sink) {
+    loggers().sinks->remove_sink(sink);
+}
 
-void flush() { loggers().sinks->flush(); }
+void flush() {
+    loggers().sinks->flush();
+}
 
 }  // namespace zemlitra::log

@@ -29,7 +29,7 @@ struct StartupLibrary {
 // One data folder's codes.json. It remembers what start-up recovery asks of
 // the next save.
 class LibraryStore {
-public:
+  public:
     explicit LibraryStore(std::filesystem::path data_dir);
 
     // Loads codes.json, falling back to the backup and setting a damaged
@@ -42,7 +42,7 @@ public:
 
     const std::filesystem::path& data_dir() const { return data_dir_; }
 
-private:
+  private:
     std::filesystem::path data_dir_;
     bool skip_next_backup_ = false;
     std::optional<std::filesystem::path> pending_set_aside_;

@@ -21,14 +21,14 @@ Unexpected<std::decay_t<E>> unexpected(E&& error) {
 // A value or an error: the return type of every fallible engine operation.
 template <class T, class E>
 class Expected {
-public:
+  public:
     template <class U = T>
-        requires std::is_convertible_v<U, T>
-    Expected(U&& value) : state_(std::in_place_index<0>, std::forward<U>(value)) {}
+    requires std::is_convertible_v<U, T> Expected(U&& value)
+        : state_(std::in_place_index<0>, std::forward<U>(value)) {}
 
     template <class G>
-        requires std::is_convertible_v<G, E>
-    Expected(Unexpected<G> failure) : state_(std::in_place_index<1>, std::move(failure.error)) {}
+    requires std::is_convertible_v<G, E> Expected(Unexpected<G> failure)
+        : state_(std::in_place_index<1>, std::move(failure.error)) {}
 
     bool has_value() const { return state_.index() == 0; }
     explicit operator bool() const { return has_value(); }
@@ -45,7 +45,7 @@ public:
 
     const E& error() const { return std::get<1>(state_); }
 
-private:
+  private:
     std::variant<T, E> state_;
 };
 

@@ -12,7 +12,7 @@
 namespace zemlitra {
 
 class FatalFault : public std::exception {
-public:
+  public:
     FatalFault(std::string message, std::source_location where)
         : message_(std::move(message)), where_(where) {}
 
@@ -20,13 +20,13 @@ public:
     const std::string& message() const { return message_; }
     const std::source_location& where() const { return where_; }
 
-private:
+  private:
     std::string message_;
     std::source_location where_;
 };
 
-[[noreturn]] inline void raise_fatal(
-    std::string message, std::source_location where = std::source_location::current()) {
+[[noreturn]] inline void raise_fatal(std::string message,
+                                     std::source_location where = std::source_location::current()) {
     throw FatalFault(std::move(message), where);
 }
 

@@ -97,8 +97,8 @@ struct Payment {
 };
 
 // The alternatives stand in declaration order; PayloadKind names the index.
-using Payload = std::variant<Link, Review, Wifi, Contact, Email, Phone, Sms, Text, Event,
-                             Location, Payment>;
+using Payload =
+    std::variant<Link, Review, Wifi, Contact, Email, Phone, Sms, Text, Event, Location, Payment>;
 
 enum class PayloadKind : std::uint8_t {
     Link,
