@@ -1,0 +1,117 @@
+#pragma once
+
+// The whole state of the running program: one App, built before the first
+// frame and handed to every panel by the frame update.
+
+#include <cstdint>
+#include <filesystem>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "app/fonts.hpp"
+#include "app/frame.hpp"
+#include "app/texture.hpp"
+#include "platform/platform.hpp"
+#include "storage.hpp"
+#include "zemlitra/lang.hpp"
+#include "zemlitra/library.hpp"
+#include "zemlitra/model.hpp"
+#include "zemlitra/render.hpp"
+
+namespace zemlitra {
+
+enum class Tab : std::uint8_t { Make, Print, Batch, Scan, MyCodes };
+inline constexpr int kTabCount = 5;
+
+enum class ToastKind : std::uint8_t { Warning, Success };
+
+inline constexpr double kWarningToastSeconds = 6.0;
+inline constexpr double kSuccessToastSeconds = 2.5;
+// A toast expiring then stays until its close button is pressed.
+inline constexpr double kStickyToast = std::numeric_limits<double>::max();
+
+struct Toast {
+    std::string text;
+    double expires_at = 0.0;
+    ToastKind kind = ToastKind::Warning;
+};
+
+// The look last applied; None asks the next frame to apply it again.
+enum class AppliedLook : std::uint8_t { Light = 0, Dark = 1, None = 2 };
+
+struct PreviewCode {
+    RenderedCode code;
+    Texture texture;
+};
+using Preview = std::variant<PreviewCode, CoreError>;
+
+// Where the App gets what lies outside it.
+struct AppContext {
+    Platform& platform;
+    TextureLoader& textures;
+    Fonts fonts;
+    std::filesystem::path data_dir;
+};
+
+struct App {
+    explicit App(const AppContext& context);
+
+    Platform& platform;
+    TextureLoader& textures;
+    Fonts fonts;
+    LibraryStore store;
+
+    // The design being edited and its last rendering.
+    Design design = default_design();
+    std::optional<std::string> preview_key;
+    std::optional<Preview> preview;
+    std::optional<std::size_t> opened_code;
+    bool wording_edited = false;
+
+    // The print preview, rebuilt 0.25 s after its last change mark.
+    bool sheet_dirty = false;
+    double sheet_changed_at = 0.0;
+    std::optional<std::string> sheet_preview_key;
+    std::optional<Texture> sheet_texture;
+
+    // The saved library.
+    std::vector<Design> codes;
+    std::vector<BrandKit> kits;
+    std::optional<std::string> last_dir;
+    Theme theme = Theme::System;
+    std::optional<Lang> saved_lang;
+
+    std::string kit_name;
+    std::optional<std::size_t> delete_code_index;
+    std::optional<std::size_t> delete_kit_index;
+
+    std::optional<Texture> icon_texture;
+    std::optional<Toast> toast;
+    double started_at = -1.0;
+    bool about_open = false;
+    bool licenses_open = false;
+    bool shortcuts_open = false;
+    AppliedLook dark_applied = AppliedLook::None;
+    Lang lang = Lang::En;
+    Tab tab = Tab::Make;
+
+    void show_toast(std::string text, ToastKind kind, double now);
+    void show_sticky_notice(std::string text);
+
+    static Design default_design();
+};
+
+// Loads the saved library of the data folder and builds the App around it.
+std::unique_ptr<App> create_app(const AppContext& context);
+
+// The one operation of each frame.
+void update(App& app, Frame& frame);
+
+// Writes the whole library; on failure the toast says so. Returns the error.
+std::optional<std::string> save_library(App& app, double now);
+
+}  // namespace zemlitra

@@ -1,0 +1,63 @@
+#include "app/info_text.hpp"
+#include "app/theme.hpp"
+#include "app/widgets.hpp"
+#include "app/windows.hpp"
+#include "zemlitra/embedded_asset.hpp"
+
+ZEMLITRA_DECLARE_ASSET(notices)
+
+namespace zemlitra {
+
+namespace {
+
+void notice_line_ui(const Fonts& fonts, const NoticeLine& line) {
+    const ImVec4 text = body_text_color();
+    switch (line.style) {
+        case NoticeStyle::Code:
+            styled_text(fonts, FontFamily::Mono, 11.0f, text, line.text);
+            break;
+        case NoticeStyle::Table:
+            styled_text_wrapped(fonts, FontFamily::Body, kSmallSize, text, line.text);
+            break;
+        case NoticeStyle::Heading3:
+            ImGui::Dummy(ImVec2(0.0f, 4.0f));
+            styled_text_wrapped(fonts, FontFamily::Bold, 14.0f, text, line.text);
+            break;
+        case NoticeStyle::Heading2:
+            ImGui::Dummy(ImVec2(0.0f, 8.0f));
+            styled_text_wrapped(fonts, FontFamily::Bold, 16.0f, kAccent, line.text);
+            break;
+        case NoticeStyle::Heading1:
+            styled_text_wrapped(fonts, FontFamily::Bold, 19.0f, kAccent, line.text);
+            break;
+        case NoticeStyle::Gap:
+            ImGui::Dummy(ImVec2(0.0f, 4.0f));
+            break;
+        case NoticeStyle::Bullet:
+        case NoticeStyle::Plain:
+            styled_text_wrapped(fonts, FontFamily::Body, kBodySize, text, line.text);
+            break;
+    }
+}
+
+void licenses_window_body(App& app) {
+    for (const auto& line : parse_notices(notices_text())) {
+        notice_line_ui(app.fonts, line);
+    }
+}
+
+}  // namespace
+
+std::string_view notices_text() {
+    const auto bytes = ZEMLITRA_ASSET(notices);
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+void licenses_window_ui(App& app) {
+    if (ImGui::BeginChild("notices", ImVec2(0.0f, 0.0f), false)) {
+        licenses_window_body(app);
+    }
+    ImGui::EndChild();
+}
+
+}  // namespace zemlitra

@@ -1,0 +1,21 @@
+#include "app/tabs.hpp"
+
+namespace zemlitra {
+
+std::string sheet_settings_key(const App&) {
+    return {};
+}
+
+std::optional<Bitmap> render_current_sheet(App&) {
+    return std::nullopt;
+}
+
+void apply_quick_wording(App&) {}
+
+bool print_side_panel_ui(App&, Frame&) {
+    return false;
+}
+
+void print_central_ui(App&, Frame&, bool) {}
+
+}  // namespace zemlitra

@@ -1,0 +1,13 @@
+#pragma once
+
+// Fixed facts about the product shown in the interface and the log.
+
+namespace zemlitra {
+
+inline constexpr const char* kProductName = "Zemlitra";
+inline constexpr const char* kProductVersion = "Zemlitra 0.2.0";
+inline constexpr const char* kMakerNotice = "Made by Tarnquill \xC2\xB7 MIT License";
+inline constexpr const char* kFeedbackAddress = "feedback@zemlitra.example";
+inline constexpr const char* kProjectPage = "https://zemlitra.example/";
+
+}  // namespace zemlitra

@@ -1,0 +1,232 @@
+#include "app/shell_panels.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/product.hpp"
+#include "app/texts.hpp"
+#include "app/theme.hpp"
+#include "app/top_bar.hpp"
+#include "app/widgets.hpp"
+
+namespace zemlitra {
+
+namespace {
+
+constexpr ImGuiWindowFlags kPanelFlags =
+    ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoResize |
+    ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus;
+
+constexpr float kIconSide = 38.0f;
+constexpr float kRowMinHeight = 30.0f;
+
+float line_height(ImFont* font) {
+    return font->FontSize * ImGui::GetIO().FontGlobalScale;
+}
+
+float tagline_height(const Fonts& fonts) {
+    return line_height(fonts.get(FontFamily::Brand, 26.0f)) +
+           line_height(fonts.get(FontFamily::Body, kSmallSize));
+}
+
+float top_bar_height(const Fonts& fonts) {
+    return 10.0f + std::max(kIconSide, tagline_height(fonts)) + 10.0f;
+}
+
+float bottom_bar_height() {
+    return 6.0f + std::max(kRowMinHeight, ImGui::GetTextLineHeight()) + 6.0f;
+}
+
+// A borderless window over the rectangle, filled and with inner margins.
+bool begin_panel(const char* id, ImVec2 pos, ImVec2 size, const ImVec4& fill, ImVec2 margins) {
+    ImGui::SetNextWindowPos(pos);
+    ImGui::SetNextWindowSize(size);
+    ImGui::PushStyleColor(ImGuiCol_WindowBg, fill);
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, margins);
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0.0f);
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0f);
+    const bool open = ImGui::Begin(id, nullptr, kPanelFlags);
+    ImGui::PopStyleVar(3);
+    ImGui::PopStyleColor();
+    return open;
+}
+
+void centered_text(const Fonts& fonts, FontFamily family, float size, const ImVec4& color,
+                   const char* text) {
+    ImGui::PushFont(fonts.get(family, size));
+    const float width = ImGui::CalcTextSize(text).x;
+    ImGui::PopFont();
+    ImGui::SetCursorPosX(std::max(0.0f, (ImGui::GetWindowWidth() - width) / 2.0f));
+    styled_text(fonts, family, size, color, text);
+}
+
+void spinner(float diameter, double now) {
+    const ImVec2 corner = ImGui::GetCursorScreenPos();
+    ImGui::Dummy(ImVec2(diameter, diameter));
+    const float radius = diameter / 2.0f - 2.0f;
+    const ImVec2 centre(corner.x + diameter / 2.0f, corner.y + diameter / 2.0f);
+    const float start = static_cast<float>(std::fmod(now * 6.0, 2.0 * M_PI));
+    ImDrawList& draw = *ImGui::GetWindowDrawList();
+    draw.PathArcTo(centre, radius, start, start + 4.2f, 24);
+    draw.PathStroke(ImGui::ColorConvertFloat4ToU32(kAccent), ImDrawFlags_None, 3.0f);
+}
+
+void loading_ui(App& app, Frame& frame) {
+    const float window_width = ImGui::GetWindowWidth();
+    ImGui::Dummy(ImVec2(0.0f, ImGui::GetContentRegionAvail().y * 0.28f));
+    if (app.icon_texture) {
+        ImGui::SetCursorPosX((window_width - 128.0f) / 2.0f);
+        ImGui::Image(app.icon_texture->id(), ImVec2(128.0f, 128.0f));
+    }
+    ImGui::Dummy(ImVec2(0.0f, 12.0f));
+    centered_text(app.fonts, FontFamily::Brand, 40.0f, kAccent, kProductName);
+    centered_text(app.fonts, FontFamily::Body, 16.0f, body_text_color(),
+                  tr(app.lang, TextKey::GettingReady).data());
+    ImGui::Dummy(ImVec2(0.0f, 8.0f));
+    ImGui::SetCursorPosX((window_width - 22.0f) / 2.0f);
+    spinner(22.0f, frame.now);
+}
+
+void tagline_ui(App& app) {
+    ImGui::BeginGroup();
+    ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(0.0f, 0.0f));
+    styled_text(app.fonts, FontFamily::Brand, 26.0f, kAccent, kProductName);
+    styled_text(app.fonts, FontFamily::Body, kSmallSize, body_text_color(),
+                tr(app.lang, TextKey::Tagline));
+    ImGui::PopStyleVar();
+    ImGui::EndGroup();
+}
+
+void top_panel_ui(App& app, Frame& frame) {
+    const float row_top = ImGui::GetCursorPosY();
+    const float row_height = std::max(kIconSide, tagline_height(app.fonts));
+    if (app.icon_texture) {
+        ImGui::SetCursorPosY(row_top + (row_height - kIconSide) / 2.0f);
+        ImGui::Image(app.icon_texture->id(), ImVec2(kIconSide, kIconSide));
+        ImGui::SameLine();
+    }
+    ImGui::SetCursorPosY(row_top);
+    tagline_ui(app);
+    ImGui::SameLine(0.0f, 24.0f);
+    tab_buttons_ui(app, row_top, row_height);
+    top_bar_ui(app, frame, row_top, row_height);
+}
+
+void bottom_panel_ui(App& app) {
+    const float row_top = ImGui::GetCursorPosY();
+    const float lead =
+        (std::max(kRowMinHeight, ImGui::GetTextLineHeight()) - ImGui::GetTextLineHeight()) / 2.0f;
+    ImGui::SetCursorPosY(row_top + lead);
+    styled_text(app.fonts, FontFamily::Body, kBodySize, body_text_color(),
+                tr(app.lang, TextKey::Promises));
+    // footer_notice_ui: the maker's notice at the right end.
+    const float width = ImGui::CalcTextSize(kMakerNotice).x;
+    ImGui::SameLine(std::max(ImGui::GetCursorPosX(), ImGui::GetWindowContentRegionMax().x - width));
+    styled_text(app.fonts, FontFamily::Body, kBodySize, body_text_color(), kMakerNotice);
+}
+
+ImVec2 display_size() {
+    return ImGui::GetIO().DisplaySize;
+}
+
+// The area between the top and the bottom bar.
+float body_top(const App& app) {
+    return top_bar_height(app.fonts);
+}
+float body_bottom() {
+    return display_size().y - bottom_bar_height();
+}
+
+}  // namespace
+
+void loading_frame_ui(App& app, Frame& frame) {
+    if (begin_panel("##splash", ImVec2(0, 0), display_size(), page_fill_color(),
+                    ImVec2(18.0f, 18.0f))) {
+        loading_ui(app, frame);
+    }
+    ImGui::End();
+}
+
+void top_panel_frame_ui(App& app, Frame& frame) {
+    if (begin_panel("##top", ImVec2(0, 0), ImVec2(display_size().x, top_bar_height(app.fonts)),
+                    bar_fill_color(), ImVec2(18.0f, 10.0f))) {
+        top_panel_ui(app, frame);
+    }
+    ImGui::End();
+}
+
+void bottom_panel_frame_ui(App& app) {
+    const float height = bottom_bar_height();
+    if (begin_panel("##bottom", ImVec2(0, display_size().y - height),
+                    ImVec2(display_size().x, height), page_fill_color(), ImVec2(18.0f, 6.0f))) {
+        bottom_panel_ui(app);
+    }
+    ImGui::End();
+}
+
+float side_panel(const char* id, float width, App& app, Frame& frame, void (*body)(App&, Frame&)) {
+    const float top = body_top(app);
+    const float outer = width + 2.0f * 14.0f;
+    if (begin_panel(id, ImVec2(0, top), ImVec2(outer, std::max(0.0f, body_bottom() - top)),
+                    page_fill_color(), ImVec2(14.0f, 14.0f))) {
+        body(app, frame);
+    }
+    ImGui::End();
+    return outer;
+}
+
+void central_panel(const char* id, float left, App& app, Frame& frame, void (*body)(App&, Frame&)) {
+    const float top = body_top(app);
+    const ImVec2 pos(left, top);
+    const ImVec2 size(std::max(0.0f, display_size().x - left), std::max(0.0f, body_bottom() - top));
+    if (begin_panel(id, pos, size, page_fill_color(), ImVec2(18.0f, 18.0f))) {
+        body(app, frame);
+    }
+    ImGui::End();
+}
+
+void drop_overlay_ui(App& app) {
+    ImDrawList& draw = *ImGui::GetForegroundDrawList();
+    const ImVec2 screen = display_size();
+    draw.AddRectFilled(ImVec2(0, 0), screen, IM_COL32(0, 0, 0, 140));
+    draw.AddRect(ImVec2(16, 16), ImVec2(screen.x - 16, screen.y - 16),
+                 ImGui::ColorConvertFloat4ToU32(kAccent), 24.0f, ImDrawFlags_None, 3.0f);
+    ImFont* font = app.fonts.get(FontFamily::Brand, 22.0f);
+    const float size = 22.0f;
+    const std::string_view hint = tr(app.lang, TextKey::DropHint);
+    const ImVec2 extent =
+        font->CalcTextSizeA(size, FLT_MAX, 0.0f, hint.data(), hint.data() + hint.size());
+    draw.AddText(font, size, ImVec2((screen.x - extent.x) / 2.0f, (screen.y - extent.y) / 2.0f),
+                 IM_COL32_WHITE, hint.data(), hint.data() + hint.size());
+}
+
+void toast_area_ui(App& app) {
+    const Toast& toast = *app.toast;
+    const ImVec2 screen = display_size();
+    ImGui::SetNextWindowPos(ImVec2(screen.x / 2.0f, screen.y - 48.0f), ImGuiCond_Always,
+                            ImVec2(0.5f, 1.0f));
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(18.0f, 10.0f));
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 14.0f);
+    ImGui::PushStyleColor(ImGuiCol_WindowBg, ImGui::GetStyleColorVec4(ImGuiCol_PopupBg));
+    constexpr ImGuiWindowFlags flags =
+        ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize |
+        ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoFocusOnAppearing |
+        ImGuiWindowFlags_NoNav | ImGuiWindowFlags_NoMove;
+    if (ImGui::Begin("##toast", nullptr, flags)) {
+        // toast_label_ui
+        const ImVec4 color =
+            toast.kind == ToastKind::Warning ? warning_text_color() : body_text_color();
+        styled_text(app.fonts, FontFamily::Body, kBodySize, color, toast.text);
+        if (toast.expires_at == kStickyToast) {
+            ImGui::SameLine();
+            if (close_button()) {
+                app.toast.reset();
+            }
+        }
+    }
+    ImGui::End();
+    ImGui::PopStyleColor();
+    ImGui::PopStyleVar(2);
+}
+
+}  // namespace zemlitra

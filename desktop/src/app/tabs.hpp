@@ -1,0 +1,49 @@
+#pragma once
+
+// The panels and per-frame steps of the tabs, each in its own file.
+
+#include <optional>
+#include <string>
+
+#include "app/app.hpp"
+#include "zemlitra/model.hpp"
+
+namespace zemlitra {
+
+// Make tab (make_tab.cpp).
+void refresh_preview(App& app, Frame& frame);
+void editor_side_panel_ui(App& app, Frame& frame);
+void editor_central_ui(App& app, Frame& frame);
+// True when the window is done.
+bool delete_kit_window_ui(App& app, Frame& frame, const std::string& kit_name);
+
+// Print tab (print_tab.cpp).
+// The sheet settings' change key; the design's preview key is added by the caller.
+std::string sheet_settings_key(const App& app);
+// The current sheet's first page at a third of its size in 8-bit RGBA, or
+// none when the design does not render.
+std::optional<Bitmap> render_current_sheet(App& app);
+// Words the sheet's headline and details for the design in the language.
+void apply_quick_wording(App& app);
+// True when the sheet settings changed.
+bool print_side_panel_ui(App& app, Frame& frame);
+void print_central_ui(App& app, Frame& frame, bool has_code);
+
+// Batch tab (batch_tab.cpp).
+void poll_batch(App& app, Frame& frame);
+void batch_side_panel_ui(App& app, Frame& frame);
+void batch_central_ui(App& app, Frame& frame);
+
+// Scan tab (scan_tab.cpp).
+void scan_side_panel_ui(App& app, Frame& frame);
+void scan_results_panel_ui(App& app, Frame& frame);
+
+// My codes tab (my_codes_tab.cpp).
+void library_tab_ui(App& app, Frame& frame);
+bool delete_code_window_ui(App& app, Frame& frame);
+
+// Shortcuts and dropped files (input.cpp).
+void handle_dropped_files(App& app, Frame& frame);
+void handle_shortcuts(App& app, Frame& frame);
+
+}  // namespace zemlitra

@@ -1,0 +1,211 @@
+#include <fmt/format.h>
+
+#include "app/app.hpp"
+#include "app/shell_panels.hpp"
+#include "app/tabs.hpp"
+#include "app/texts.hpp"
+#include "app/theme.hpp"
+#include "app/windows.hpp"
+
+namespace zemlitra {
+
+namespace {
+
+constexpr double kSheetSettleSeconds = 0.25;
+constexpr double kSheetRepaintSeconds = 0.26;
+constexpr double kToastRepaintSeconds = 0.25;
+constexpr float kSidePanelWidth = 400.0f;
+constexpr float kBatchPanelWidth = 430.0f;
+
+void rebuild_print_preview(App& app) {
+    std::string key = sheet_settings_key(app) + app.preview_key.value_or("");
+    if (app.sheet_texture && app.sheet_preview_key == key) {
+        return;
+    }
+    if (auto page = render_current_sheet(app)) {
+        app.sheet_texture.emplace(app.textures, *page);
+        app.sheet_preview_key = std::move(key);
+    } else {
+        app.sheet_texture.reset();
+        app.sheet_preview_key.reset();
+    }
+}
+
+void print_preview_step(App& app, Frame& frame) {
+    if (!app.sheet_dirty) {
+        return;
+    }
+    if (frame.now - app.sheet_changed_at < kSheetSettleSeconds) {
+        frame.request_repaint(kSheetRepaintSeconds);
+        return;
+    }
+    app.sheet_dirty = false;
+    rebuild_print_preview(app);
+}
+
+bool resolve_dark(Theme theme, SystemTheme system) {
+    switch (theme) {
+        case Theme::Dark:
+            return true;
+        case Theme::Light:
+            return false;
+        case Theme::System:
+            return system == SystemTheme::Dark;
+    }
+    return false;
+}
+
+void appearance_step(App& app, const Frame& frame) {
+    const bool dark = resolve_dark(app.theme, frame.system_theme);
+    const AppliedLook wanted = dark ? AppliedLook::Dark : AppliedLook::Light;
+    if (app.dark_applied != wanted) {
+        apply_theme(dark);
+        app.dark_applied = wanted;
+    }
+}
+
+void print_side(App& app, Frame& frame) {
+    if (print_side_panel_ui(app, frame)) {
+        app.sheet_dirty = true;
+        app.sheet_changed_at = frame.now;
+        frame.request_repaint(kSheetRepaintSeconds);
+    }
+}
+
+void print_central(App& app, Frame& frame) {
+    const bool has_code = app.preview && std::holds_alternative<PreviewCode>(*app.preview);
+    print_central_ui(app, frame, has_code);
+}
+
+void current_tab_panels(App& app, Frame& frame) {
+    switch (app.tab) {
+        case Tab::Make:
+            central_panel(
+                "##make",
+                side_panel("##make_side", kSidePanelWidth, app, frame, editor_side_panel_ui), app,
+                frame, editor_central_ui);
+            break;
+        case Tab::Print:
+            central_panel("##print",
+                          side_panel("##print_side", kSidePanelWidth, app, frame, print_side), app,
+                          frame, print_central);
+            break;
+        case Tab::Batch:
+            central_panel(
+                "##batch",
+                side_panel("##batch_side", kBatchPanelWidth, app, frame, batch_side_panel_ui), app,
+                frame, batch_central_ui);
+            break;
+        case Tab::Scan:
+            central_panel(
+                "##scan",
+                side_panel("##scan_side", kSidePanelWidth, app, frame, scan_side_panel_ui), app,
+                frame, scan_results_panel_ui);
+            break;
+        case Tab::MyCodes:
+            central_panel("##codes", 0.0f, app, frame, library_tab_ui);
+            break;
+    }
+}
+
+// A floating window with a close button bound to `open`.
+template <class Body>
+void info_window(App& app, TextKey title, const char* id, ImVec2 size, bool& open, Body body) {
+    ImGui::SetNextWindowSize(size, ImGuiCond_FirstUseEver);
+    const ImVec2 centre(ImGui::GetIO().DisplaySize.x / 2.0f, ImGui::GetIO().DisplaySize.y / 2.0f);
+    ImGui::SetNextWindowPos(centre, ImGuiCond_FirstUseEver, ImVec2(0.5f, 0.5f));
+    const std::string label = fmt::format("{}###{}", tr(app.lang, title), id);
+    if (ImGui::Begin(label.c_str(), &open, ImGuiWindowFlags_NoSavedSettings)) {
+        body(app);
+    }
+    ImGui::End();
+}
+
+template <class Body>
+void delete_window(App& app, Frame& frame, const char* id, std::optional<std::size_t>& index,
+                   Body body) {
+    const std::string label = fmt::format("{}###{}", tr(app.lang, TextKey::Delete), id);
+    const ImVec2 centre(ImGui::GetIO().DisplaySize.x / 2.0f, ImGui::GetIO().DisplaySize.y / 2.0f);
+    ImGui::SetNextWindowPos(centre, ImGuiCond_Appearing, ImVec2(0.5f, 0.5f));
+    bool done = false;
+    if (ImGui::Begin(label.c_str(), nullptr,
+                     ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_AlwaysAutoResize |
+                         ImGuiWindowFlags_NoCollapse)) {
+        done = body();
+    }
+    ImGui::End();
+    if (done) {
+        index.reset();
+        save_library(app, frame.now);
+    }
+}
+
+void modal_windows(App& app, Frame& frame) {
+    if (app.delete_code_index) {
+        delete_window(app, frame, "delete_code", app.delete_code_index,
+                      [&] { return delete_code_window_ui(app, frame); });
+    }
+    if (app.delete_kit_index) {
+        const std::size_t index = *app.delete_kit_index;
+        const std::string name = index < app.kits.size() ? app.kits[index].name : std::string();
+        delete_window(app, frame, "delete_kit", app.delete_kit_index,
+                      [&] { return delete_kit_window_ui(app, frame, name); });
+    }
+    if (app.about_open) {
+        info_window(app, TextKey::About, "about", ImVec2(460.0f, 0.0f), app.about_open,
+                    about_window_ui);
+    }
+    if (app.shortcuts_open) {
+        info_window(app, TextKey::KeyboardShortcuts, "shortcuts", ImVec2(380.0f, 0.0f),
+                    app.shortcuts_open, shortcuts_window_ui);
+    }
+    if (app.licenses_open) {
+        info_window(app, TextKey::Licenses, "licenses", ImVec2(600.0f, 520.0f), app.licenses_open,
+                    licenses_window_ui);
+    }
+}
+
+void toast_step(App& app, Frame& frame) {
+    if (!app.toast) {
+        return;
+    }
+    if (app.toast->expires_at < frame.now) {
+        app.toast.reset();
+        return;
+    }
+    const bool timed = app.toast->expires_at != kStickyToast;
+    toast_area_ui(app);
+    if (timed) {
+        frame.request_repaint(kToastRepaintSeconds);
+    }
+}
+
+}  // namespace
+
+void update(App& app, Frame& frame) {
+    if (app.started_at < 0.0) {
+        app.started_at = frame.now;
+    }
+    if (frame.now - app.started_at < kSplashSeconds) {
+        loading_frame_ui(app, frame);
+        refresh_preview(app, frame);
+        frame.request_repaint();
+        return;
+    }
+    refresh_preview(app, frame);
+    print_preview_step(app, frame);
+    appearance_step(app, frame);
+    handle_dropped_files(app, frame);
+    handle_shortcuts(app, frame);
+    poll_batch(app, frame);
+    top_panel_frame_ui(app, frame);
+    bottom_panel_frame_ui(app);
+    current_tab_panels(app, frame);
+    modal_windows(app, frame);
+    if (frame.files_hovering) {
+        drop_overlay_ui(app);
+    }
+    toast_step(app, frame);
+}
+
+}  // namespace zemlitra

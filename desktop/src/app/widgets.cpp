@@ -1,0 +1,112 @@
+#include "app/widgets.hpp"
+
+#include <imgui_stdlib.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/theme.hpp"
+
+namespace zemlitra {
+
+namespace {
+
+constexpr float kBadgeSide = 20.0f;
+constexpr float kBadgeAndGap = 26.0f;
+constexpr float kNoticeSize = 16.0f;
+
+void field_label(std::string_view label) {
+    ImGui::PushStyleColor(ImGuiCol_Text, body_text_color());
+    ImGui::TextUnformatted(label.data(), label.data() + label.size());
+    ImGui::PopStyleColor();
+}
+
+void draw_badge(ImDrawList& draw, ImVec2 c, ImU32 fill, bool ok) {
+    const ImU32 white = IM_COL32_WHITE;
+    draw.AddCircleFilled(c, 10.0f, fill, 32);
+    if (ok) {
+        const ImVec2 check[] = {ImVec2(c.x - 4.5f, c.y + 0.5f), ImVec2(c.x - 1.2f, c.y + 3.8f),
+                                ImVec2(c.x + 4.8f, c.y - 3.6f)};
+        draw.AddPolyline(check, 3, white, ImDrawFlags_None, 2.2f);
+    } else {
+        draw.AddLine(ImVec2(c.x, c.y - 5.0f), ImVec2(c.x, c.y + 1.5f), white, 2.4f);
+        draw.AddCircleFilled(ImVec2(c.x, c.y + 5.0f), 1.4f, white, 12);
+    }
+}
+
+}  // namespace
+
+void styled_text(const Fonts& fonts, FontFamily family, float size, const ImVec4& color,
+                 std::string_view text) {
+    ImGui::PushFont(fonts.get(family, size));
+    ImGui::PushStyleColor(ImGuiCol_Text, color);
+    ImGui::TextUnformatted(text.data(), text.data() + text.size());
+    ImGui::PopStyleColor();
+    ImGui::PopFont();
+}
+
+void styled_text_wrapped(const Fonts& fonts, FontFamily family, float size, const ImVec4& color,
+                         std::string_view text) {
+    ImGui::PushTextWrapPos(0.0f);
+    styled_text(fonts, family, size, color, text);
+    ImGui::PopTextWrapPos();
+}
+
+bool text_field(std::string_view label, std::string& text, std::string_view hint) {
+    ImGui::PushID(&text);
+    field_label(label);
+    ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(8.0f, 6.0f));
+    ImGui::SetNextItemWidth(-FLT_MIN);
+    const bool changed = ImGui::InputTextWithHint("##field", std::string(hint).c_str(), &text);
+    ImGui::PopStyleVar();
+    ImGui::PopID();
+    return changed;
+}
+
+bool text_area(std::string_view label, std::string& text) {
+    ImGui::PushID(&text);
+    field_label(label);
+    ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(8.0f, 6.0f));
+    const float height = ImGui::GetTextLineHeight() * 3.0f + 12.0f;
+    const bool changed = ImGui::InputTextMultiline("##area", &text, ImVec2(-FLT_MIN, height));
+    ImGui::PopStyleVar();
+    ImGui::PopID();
+    return changed;
+}
+
+bool primary_button(std::string_view label) {
+    ImGui::PushStyleColor(ImGuiCol_Button, kAccent);
+    ImGui::PushStyleColor(ImGuiCol_ButtonHovered, rgb(0xE59530));
+    ImGui::PushStyleColor(ImGuiCol_ButtonActive, rgb(0xC07014));
+    ImGui::PushStyleColor(ImGuiCol_Text, kWhite);
+    const bool clicked = ImGui::Button(std::string(label).c_str());
+    ImGui::PopStyleColor(4);
+    return clicked;
+}
+
+float notice_lead(float available_width, float text_width) {
+    const float lead = std::max(0.0f, (available_width - (text_width + kBadgeAndGap)) / 2.0f);
+    return std::round(lead * 32.0f) / 32.0f;
+}
+
+void notice_frame_ui(const Fonts& fonts, std::string_view text, const ImVec4& color, bool ok) {
+    ImFont* font = fonts.get(FontFamily::Body, kNoticeSize);
+    ImGui::PushFont(font);
+    const float text_width = ImGui::CalcTextSize(text.data(), text.data() + text.size()).x;
+    ImGui::PopFont();
+    const float lead = notice_lead(ImGui::GetContentRegionAvail().x, text_width);
+    ImGui::SetCursorPosX(ImGui::GetCursorPosX() + lead);
+    const ImVec2 corner = ImGui::GetCursorScreenPos();
+    ImGui::Dummy(ImVec2(kBadgeSide, kBadgeSide));
+    draw_badge(*ImGui::GetWindowDrawList(),
+               ImVec2(corner.x + kBadgeSide / 2.0f, corner.y + kBadgeSide / 2.0f),
+               ImGui::ColorConvertFloat4ToU32(color), ok);
+    ImGui::SameLine();
+    styled_text(fonts, FontFamily::Body, kNoticeSize, color, text);
+}
+
+bool close_button() {
+    return ImGui::SmallButton("\xC3\x97");
+}
+
+}  // namespace zemlitra

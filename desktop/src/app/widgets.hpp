@@ -1,0 +1,40 @@
+#pragma once
+
+// Small widgets that many screens share. Labels come already translated.
+
+#include <imgui.h>
+
+#include <string>
+#include <string_view>
+
+#include "app/fonts.hpp"
+
+namespace zemlitra {
+
+// A label in the given font, size and colour.
+void styled_text(const Fonts& fonts, FontFamily family, float size, const ImVec4& color,
+                 std::string_view text);
+// The same, wrapped at the available width.
+void styled_text_wrapped(const Fonts& fonts, FontFamily family, float size, const ImVec4& color,
+                         std::string_view text);
+
+// A label above a one-line input over the whole width; true when changed.
+bool text_field(std::string_view label, std::string& text, std::string_view hint);
+
+// A label above a multi-line input three rows high; true when changed.
+bool text_area(std::string_view label, std::string& text);
+
+// White label on the accent colour in both looks; true when clicked.
+bool primary_button(std::string_view label);
+
+// One centred status line: a round badge with a check mark (ok) or an
+// exclamation mark, then the text, at size 16 in the colour.
+void notice_frame_ui(const Fonts& fonts, std::string_view text, const ImVec4& color, bool ok);
+
+// A small "×" button; true when clicked.
+bool close_button();
+
+// The leading space that centres a badge of 26 and a text of `text_width`.
+float notice_lead(float available_width, float text_width);
+
+}  // namespace zemlitra

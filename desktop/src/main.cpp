@@ -1,0 +1,23 @@
+// Zemlitra: prepares the log, installs the fatal-fault hook and runs the
+// window until it closes. Command-line arguments are ignored.
+
+#include <fmt/format.h>
+
+#include "fatal_error.hpp"
+#include "log.hpp"
+#include "logging.hpp"
+#include "storage.hpp"
+#include "window.hpp"
+
+int main() {
+    using namespace zemlitra;
+    install_file_logger(log_file_path());
+    log::get(log::Target::Zemlitra).info("Zemlitra 0.2.0 starting");
+    install_fatal_hook();
+    if (auto error = run_window()) {
+        show_fatal_error(fmt::format("window system error: {}", *error));
+    }
+    log::get(log::Target::Zemlitra).info("Zemlitra closed");
+    log::flush();
+    return 0;
+}

@@ -1,0 +1,256 @@
+#include "window.hpp"
+
+#include <GL/gl.h>
+#include <SDL.h>
+#include <backends/imgui_impl_opengl3.h>
+#include <backends/imgui_impl_sdl.h>
+#include <imgui.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+
+#include "app/app.hpp"
+#include "app/icon.hpp"
+#include "app/theme.hpp"
+#include "gl_textures.hpp"
+#include "platform/gtk_platform.hpp"
+#include "storage.hpp"
+
+namespace zemlitra {
+
+namespace {
+
+constexpr const char* kAppId = "Tarnquill.Zemlitra";
+constexpr int kWidth = 1180;
+constexpr int kHeight = 780;
+constexpr int kMinWidth = 720;
+constexpr int kMinHeight = 520;
+// While the program owns the clipboard, GTK must answer other programs.
+constexpr double kPumpSeconds = 0.05;
+// ImGui settles hover and pop-up state in the frames after the input.
+constexpr int kFramesAfterInput = 2;
+
+std::string sdl_error(const char* what) {
+    return std::string(what) + ": " + SDL_GetError();
+}
+
+void set_window_icon(SDL_Window* window) {
+    auto icon = decode_png_rgba(window_icon_png());
+    if (!icon) {
+        return;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        icon->pixels.data(), static_cast<int>(icon->width), static_cast<int>(icon->height), 32,
+        static_cast<int>(icon->width * 4), SDL_PIXELFORMAT_RGBA32);
+    if (surface != nullptr) {
+        SDL_SetWindowIcon(window, surface);
+        SDL_FreeSurface(surface);
+    }
+}
+
+float pixel_scale(SDL_Window* window) {
+    int width = 0;
+    int height = 0;
+    int drawable_width = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    SDL_GL_GetDrawableSize(window, &drawable_width, &height);
+    return width > 0 ? std::max(1.0f, static_cast<float>(drawable_width) / width) : 1.0f;
+}
+
+// Loads the fonts for the scale and makes text sharp at it.
+Fonts load_fonts(float scale) {
+    ImGuiIO& io = ImGui::GetIO();
+    Fonts fonts = Fonts::load(*io.Fonts, scale);
+    io.FontDefault = fonts.get(FontFamily::Body, kBodySize);
+    io.FontGlobalScale = 1.0f / scale;
+    return fonts;
+}
+
+class Window {
+  public:
+    ~Window() {
+        app_.reset();
+        if (gl_ready_) {
+            ImGui_ImplOpenGL3_Shutdown();
+        }
+        if (sdl_ready_) {
+            ImGui_ImplSDL2_Shutdown();
+        }
+        if (ImGui::GetCurrentContext() != nullptr) {
+            ImGui::DestroyContext();
+        }
+        if (context_ != nullptr) {
+            SDL_GL_DeleteContext(context_);
+        }
+        if (window_ != nullptr) {
+            SDL_DestroyWindow(window_);
+        }
+        SDL_Quit();
+    }
+
+    std::optional<std::string> open() {
+        setenv("SDL_VIDEO_X11_WMCLASS", kAppId, 1);
+        setenv("SDL_VIDEO_WAYLAND_WMCLASS", kAppId, 1);
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+            return sdl_error("SDL_Init");
+        }
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 2);
+        SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+        window_ = SDL_CreateWindow(
+            "Zemlitra", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight,
+            SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (window_ == nullptr) {
+            return sdl_error("SDL_CreateWindow");
+        }
+        SDL_SetWindowMinimumSize(window_, kMinWidth, kMinHeight);
+        set_window_icon(window_);
+        context_ = SDL_GL_CreateContext(window_);
+        if (context_ == nullptr) {
+            return sdl_error("SDL_GL_CreateContext");
+        }
+        SDL_GL_MakeCurrent(window_, context_);
+        SDL_GL_SetSwapInterval(1);
+        start_imgui();
+        return std::nullopt;
+    }
+
+    void run() {
+        platform_ = make_gtk_platform();
+        scale_ = pixel_scale(window_);
+        app_ = create_app(AppContext{*platform_, textures_, load_fonts(scale_), data_dir()});
+        std::optional<double> repaint_after = 0.0;
+        int frames_owed = 0;
+        while (true) {
+            const bool had_input = wait_for_input(repaint_after);
+            Frame frame;
+            if (!handle_events(frame)) {
+                return;
+            }
+            platform_->pump();
+            frames_owed = had_input ? kFramesAfterInput : frames_owed;
+            const bool repaint_due = repaint_after && since_last_frame() >= *repaint_after;
+            if (!had_input && !repaint_due && frames_owed == 0) {
+                continue;  // woken only to pump
+            }
+            run_frame(frame);
+            repaint_after = frame.repaint_after;
+            if (frames_owed > 0) {
+                --frames_owed;
+                repaint_after = 0.0;
+            }
+        }
+    }
+
+  private:
+    void start_imgui() {
+        IMGUI_CHECKVERSION();
+        ImGui::CreateContext();
+        ImGuiIO& io = ImGui::GetIO();
+        io.IniFilename = nullptr;
+        io.LogFilename = nullptr;
+        sdl_ready_ = ImGui_ImplSDL2_InitForOpenGL(window_, context_);
+        gl_ready_ = ImGui_ImplOpenGL3_Init("#version 150");
+    }
+
+    static double clock_seconds() {
+        return static_cast<double>(SDL_GetPerformanceCounter()) /
+               static_cast<double>(SDL_GetPerformanceFrequency());
+    }
+
+    double since_last_frame() const { return clock_seconds() - last_frame_at_; }
+
+    // Sleeps until input arrives, the repaint asked for is due or GTK must be
+    // pumped; true when input arrived.
+    bool wait_for_input(const std::optional<double>& repaint_after) {
+        std::optional<double> wake;
+        if (repaint_after) {
+            wake = *repaint_after - since_last_frame();
+        }
+        if (platform_->needs_pumping()) {
+            wake = std::min(wake.value_or(kPumpSeconds), kPumpSeconds);
+        }
+        if (!wake) {
+            return SDL_WaitEvent(nullptr) == 1;
+        }
+        if (*wake <= 0.0) {
+            return SDL_PollEvent(nullptr) == 1;
+        }
+        return SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(*wake * 1000.0))) == 1;
+    }
+
+    // False when the window is to close.
+    bool handle_events(Frame& frame) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event) == 1) {
+            ImGui_ImplSDL2_ProcessEvent(&event);
+            if (event.type == SDL_QUIT ||
+                (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE &&
+                 event.window.windowID == SDL_GetWindowID(window_))) {
+                return false;
+            }
+            if (event.type == SDL_DROPFILE) {
+                frame.dropped_files.emplace_back(event.drop.file);
+                SDL_free(event.drop.file);
+            }
+        }
+        return true;
+    }
+
+    void follow_scale() {
+        const float scale = pixel_scale(window_);
+        if (scale == scale_) {
+            return;
+        }
+        scale_ = scale;
+        ImGui_ImplOpenGL3_DestroyFontsTexture();
+        app_->fonts = load_fonts(scale_);
+        ImGui_ImplOpenGL3_CreateFontsTexture();
+    }
+
+    void run_frame(Frame& frame) {
+        follow_scale();
+        last_frame_at_ = clock_seconds();
+        ImGui_ImplOpenGL3_NewFrame();
+        ImGui_ImplSDL2_NewFrame();
+        ImGui::NewFrame();
+        frame.now = ImGui::GetTime();
+        frame.system_theme = platform_->system_theme();
+        update(*app_, frame);
+        ImGui::Render();
+        const ImGuiIO& io = ImGui::GetIO();
+        glViewport(0, 0, static_cast<int>(io.DisplaySize.x * io.DisplayFramebufferScale.x),
+                   static_cast<int>(io.DisplaySize.y * io.DisplayFramebufferScale.y));
+        const ImVec4 fill = page_fill_color();
+        glClearColor(fill.x, fill.y, fill.z, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+        SDL_GL_SwapWindow(window_);
+    }
+
+    SDL_Window* window_ = nullptr;
+    SDL_GLContext context_ = nullptr;
+    bool sdl_ready_ = false;
+    bool gl_ready_ = false;
+    float scale_ = 1.0f;
+    double last_frame_at_ = 0.0;
+    std::unique_ptr<Platform> platform_;
+    GlTextures textures_;
+    std::unique_ptr<App> app_;
+};
+
+}  // namespace
+
+std::optional<std::string> run_window() {
+    Window window;
+    if (auto error = window.open()) {
+        return error;
+    }
+    window.run();
+    return std::nullopt;
+}
+
+}  // namespace zemlitra
