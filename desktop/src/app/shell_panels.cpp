@@ -200,7 +200,7 @@ void drop_overlay_ui(App& app) {
                  IM_COL32_WHITE, hint.data(), hint.data() + hint.size());
 }
 
-void toast_area_ui(App& app) {
+void toast_area_ui(App& app, Frame& frame) {
     const Toast& toast = *app.toast;
     const ImVec2 screen = display_size();
     ImGui::SetNextWindowPos(ImVec2(screen.x / 2.0f, screen.y - 48.0f), ImGuiCond_Always,
@@ -213,6 +213,9 @@ void toast_area_ui(App& app) {
         ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoFocusOnAppearing |
         ImGuiWindowFlags_NoNav | ImGuiWindowFlags_NoMove;
     if (ImGui::Begin("##toast", nullptr, flags)) {
+        if (ImGui::IsWindowAppearing()) {
+            frame.request_repaint();  // the first frame only measures it
+        }
         // toast_label_ui
         const ImVec4 color =
             toast.kind == ToastKind::Warning ? warning_text_color() : body_text_color();

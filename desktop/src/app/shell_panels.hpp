@@ -16,6 +16,6 @@ float side_panel(const char* id, float width, App& app, Frame& frame, void (*bod
 // The panel right of `left`, between the two bars.
 void central_panel(const char* id, float left, App& app, Frame& frame, void (*body)(App&, Frame&));
 void drop_overlay_ui(App& app);
-void toast_area_ui(App& app);
+void toast_area_ui(App& app, Frame& frame);
 
 }  // namespace zemlitra

@@ -174,7 +174,7 @@ void toast_step(App& app, Frame& frame) {
         return;
     }
     const bool timed = app.toast->expires_at != kStickyToast;
-    toast_area_ui(app);
+    toast_area_ui(app, frame);
     if (timed) {
         frame.request_repaint(kToastRepaintSeconds);
     }

@@ -1,0 +1,116 @@
+#include "fatal_error.hpp"
+
+#include <gtest/gtest.h>
+#include <spdlog/sinks/base_sink.h>
+
+#include <cstdlib>
+#include <mutex>
+#include <thread>
+
+#include "app/texts.hpp"
+#include "log.hpp"
+#include "storage.hpp"
+
+namespace zemlitra {
+namespace {
+
+struct Shown {
+    std::string title;
+    std::string text;
+    std::thread::id thread;
+};
+
+std::mutex g_shown_mutex;
+std::vector<Shown> g_shown;
+
+void capture_box(const char* title, const std::string& text) {
+    std::lock_guard lock(g_shown_mutex);
+    g_shown.push_back({title, text, std::this_thread::get_id()});
+}
+
+class ErrorCapture final : public spdlog::sinks::base_sink<std::mutex> {
+  public:
+    std::vector<std::string> errors;
+
+  protected:
+    void sink_it_(const spdlog::details::log_msg& msg) override {
+        if (msg.level == spdlog::level::err) {
+            errors.emplace_back(msg.payload.data(), msg.payload.size());
+        }
+    }
+    void flush_() override {}
+};
+
+class FatalErrorTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        g_shown.clear();
+        set_fatal_box(&capture_box);
+        log::add_sink(sink_);
+        if (const char* lang = std::getenv("LANG")) {
+            saved_lang_ = lang;
+        }
+        setenv("LANG", "en_US.UTF-8", 1);
+    }
+    void TearDown() override {
+        log::remove_sink(sink_);
+        if (saved_lang_) {
+            setenv("LANG", saved_lang_->c_str(), 1);
+        } else {
+            unsetenv("LANG");
+        }
+    }
+
+    std::shared_ptr<ErrorCapture> sink_ = std::make_shared<ErrorCapture>();
+    std::optional<std::string> saved_lang_;
+};
+
+TEST_F(FatalErrorTest, BoxNamesTheLogFileUnderTheEnvironmentsLanguage) {
+    setenv("LANG", "de_DE.UTF-8", 1);
+    show_fatal_error("window system error: no display");
+    ASSERT_EQ(g_shown.size(), 1u);
+    EXPECT_EQ(g_shown[0].title, "Zemlitra");
+    EXPECT_EQ(g_shown[0].text,
+              std::string(tr(Lang::De, TextKey::FatalError)) + "\n\n" + log_file_path().string());
+    EXPECT_EQ(sink_->errors, std::vector<std::string>{"window system error: no display"});
+}
+
+TEST_F(FatalErrorTest, FaultsAreReportedWithTheirLocation) {
+    const auto where = SourceLocation::current();
+    try {
+        raise_fatal("in-memory PNG", where);
+    } catch (...) {
+        report_fault(std::current_exception());
+    }
+    try {
+        throw 42;
+    } catch (...) {
+        report_fault(std::current_exception(), where);
+    }
+    const std::string location =
+        std::string(where.file_name()) + ":" + std::to_string(where.line());
+    EXPECT_EQ(sink_->errors, (std::vector<std::string>{"panic at " + location + ": in-memory PNG",
+                                                       "panic at " + location + ": "}));
+}
+
+TEST_F(FatalErrorTest, FaultOnAWorkerShowsTheBoxThereAndEndsOnlyThatWork) {
+    bool after_fault = false;
+    std::thread::id worker_id;
+    std::thread worker([&] {
+        worker_id = std::this_thread::get_id();
+        run_guarded([&] {
+            raise_fatal("failed to spawn thread");
+            after_fault = true;
+        });
+    });
+    worker.join();
+    EXPECT_FALSE(after_fault);
+    ASSERT_EQ(g_shown.size(), 1u);
+    EXPECT_EQ(g_shown[0].thread, worker_id);
+    ASSERT_EQ(sink_->errors.size(), 1u);
+    EXPECT_TRUE(sink_->errors[0].starts_with("panic at "));
+    EXPECT_TRUE(sink_->errors[0].ends_with(": failed to spawn thread"));
+}
+
+}  // namespace
+}  // namespace zemlitra
