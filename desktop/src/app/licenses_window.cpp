@@ -41,9 +41,11 @@ void notice_line_ui(const Fonts& fonts, const NoticeLine& line) {
 }
 
 void licenses_window_body(App& app) {
+    ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(10.0f, 3.0f));
     for (const auto& line : parse_notices(notices_text())) {
         notice_line_ui(app.fonts, line);
     }
+    ImGui::PopStyleVar();
 }
 
 }  // namespace

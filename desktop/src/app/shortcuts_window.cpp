@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "app/info_text.hpp"
 #include "app/texts.hpp"
 #include "app/theme.hpp"
@@ -7,25 +9,37 @@ namespace zemlitra {
 
 namespace {
 
+constexpr float kKeyPadX = 6.0f;
+constexpr float kKeyPadY = 2.0f;
+
+// The key combination on a tinted background.
 void key_label(const std::string& keys) {
-    const ImVec2 size = ImGui::CalcTextSize(keys.c_str());
-    const ImVec2 pad(6.0f, 2.0f);
+    const ImVec2 text = ImGui::CalcTextSize(keys.c_str());
     const ImVec2 corner = ImGui::GetCursorScreenPos();
-    ImGui::GetWindowDrawList()->AddRectFilled(
-        corner, ImVec2(corner.x + size.x + 2 * pad.x, corner.y + size.y + 2 * pad.y),
-        ImGui::ColorConvertFloat4ToU32(shortcut_key_fill_color()), 6.0f);
-    ImGui::SetCursorScreenPos(ImVec2(corner.x + pad.x, corner.y + pad.y));
-    ImGui::TextUnformatted(keys.c_str());
+    const ImVec2 size(text.x + 2.0f * kKeyPadX, text.y + 2.0f * kKeyPadY);
+    ImDrawList& draw = *ImGui::GetWindowDrawList();
+    draw.AddRectFilled(corner, ImVec2(corner.x + size.x, corner.y + size.y),
+                       ImGui::ColorConvertFloat4ToU32(shortcut_key_fill_color()), 6.0f);
+    draw.AddText(ImVec2(corner.x + kKeyPadX, corner.y + kKeyPadY),
+                 ImGui::ColorConvertFloat4ToU32(body_text_color()), keys.c_str());
+    ImGui::Dummy(size);
 }
 
+// Two columns: the key combinations, then the descriptions wrapped to the
+// window's width.
 void shortcuts_text_ui(App& app) {
+    const auto rows = shortcut_rows(tr(app.lang, TextKey::ShortcutList));
+    float keys_width = 0.0f;
+    for (const auto& row : rows) {
+        keys_width = std::max(keys_width, ImGui::CalcTextSize(row.keys.c_str()).x);
+    }
+    const float description_x = ImGui::GetCursorPosX() + keys_width + kKeyPadX * 2.0f + 12.0f;
     ImGui::PushStyleColor(ImGuiCol_Text, body_text_color());
-    for (const auto& row : shortcut_rows(tr(app.lang, TextKey::ShortcutList))) {
-        ImGui::TableNextRow();
-        ImGui::TableNextColumn();
+    for (const auto& row : rows) {
         key_label(row.keys);
-        ImGui::TableNextColumn();
-        ImGui::TextUnformatted(row.description.c_str());
+        ImGui::SameLine(description_x);
+        ImGui::SetCursorPosY(ImGui::GetCursorPosY() + kKeyPadY);
+        ImGui::TextWrapped("%s", row.description.c_str());
     }
     ImGui::PopStyleColor();
 }
@@ -33,10 +47,7 @@ void shortcuts_text_ui(App& app) {
 }  // namespace
 
 void shortcuts_window_ui(App& app) {
-    if (ImGui::BeginTable("shortcuts", 2)) {
-        shortcuts_text_ui(app);
-        ImGui::EndTable();
-    }
+    shortcuts_text_ui(app);
 }
 
 }  // namespace zemlitra
