@@ -62,22 +62,6 @@ void heading(App& app, TextKey key) {
     styled_text(app.fonts, FontFamily::Body, kBodySize, body_text_color(), tr(app.lang, key));
 }
 
-void choose_language(App& app, Frame& frame, Lang lang) {
-    app.lang = lang;
-    if (!app.wording_edited) {
-        apply_quick_wording(app);
-        app.sheet_dirty = true;
-        app.sheet_changed_at = frame.now;
-    }
-    save_library(app, frame.now);
-}
-
-void choose_look(App& app, Frame& frame, Theme theme) {
-    app.theme = theme;
-    app.dark_applied = AppliedLook::None;
-    save_library(app, frame.now);
-}
-
 void feedback_buttons_ui(App& app) {
     if (ImGui::Button(tr(app.lang, TextKey::FeedbackLike).data())) {
         open_feedback_mail(app.platform, true);
@@ -169,6 +153,22 @@ void settings_menu_ui(App& app, Frame& frame) {
     if (ImGui::Button(tr(app.lang, TextKey::Licenses).data())) {
         app.licenses_open = true;
     }
+}
+
+void choose_language(App& app, Frame& frame, Lang lang) {
+    app.lang = lang;
+    if (!app.wording_edited) {
+        apply_quick_wording(app);
+        app.sheet_dirty = true;
+        app.sheet_changed_at = frame.now;
+    }
+    save_library(app, frame.now);
+}
+
+void choose_look(App& app, Frame& frame, Theme theme) {
+    app.theme = theme;
+    app.dark_applied = AppliedLook::None;
+    save_library(app, frame.now);
 }
 
 std::string feedback_mail_link(bool positive) {

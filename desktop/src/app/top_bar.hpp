@@ -16,6 +16,10 @@ void top_bar_ui(App& app, Frame& frame, float row_top, float row_height);
 
 void settings_menu_ui(App& app, Frame& frame);
 
+// The effects of the menu's language and look entries.
+void choose_language(App& app, Frame& frame, Lang lang);
+void choose_look(App& app, Frame& frame, Theme theme);
+
 // "mailto:" link with the English subject of the positive or negative button.
 std::string feedback_mail_link(bool positive);
 void open_feedback_mail(Platform& platform, bool positive);

@@ -1,0 +1,89 @@
+#include "platform/gtk_platform.hpp"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "desktop/temp_dir.hpp"
+#include "platform/system_theme.hpp"
+
+namespace zemlitra {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(ColorScheme, PortalValuesMapToDarkLightOrUnknown) {
+    struct Case {
+        GVariant* value;
+        SystemTheme theme;
+    };
+    for (const Case& c : {Case{g_variant_new_uint32(1), SystemTheme::Dark},
+                          Case{g_variant_new_uint32(2), SystemTheme::Light},
+                          Case{g_variant_new_uint32(0), SystemTheme::Unknown},
+                          Case{g_variant_new_variant(g_variant_new_uint32(1)), SystemTheme::Dark},
+                          Case{g_variant_new_string("dark"), SystemTheme::Unknown}}) {
+        g_variant_ref_sink(c.value);
+        EXPECT_EQ(theme_from_color_scheme(c.value), c.theme);
+        g_variant_unref(c.value);
+    }
+}
+
+// Runs with a PATH whose only xdg-open records its arguments.
+TEST(OpenExternal, HandsTheTextToXdgOpenAsItsOnlyArgumentWithoutAShell) {
+    testing::TempDir dir;
+    const fs::path recorded = dir.path() / "args";
+    const fs::path opener = dir.path() / "xdg-open";
+    std::ofstream(opener) << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > '" << recorded.string()
+                          << ".tmp'\nmv '" << recorded.string() << ".tmp' '" << recorded.string()
+                          << "'\n";
+    fs::permissions(opener, fs::perms::owner_all);
+    const std::string old_path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    const char* display = std::getenv("DISPLAY");
+    const std::string old_display = display ? display : "";
+    unsetenv("DISPLAY");
+    setenv("PATH", (dir.path().string() + ":/usr/bin:/bin").c_str(), 1);
+
+    auto platform = make_gtk_platform();
+    const std::string link =
+        "mailto:a@b.example?subject=x; touch '" + dir.path().string() + "/owned'";
+    platform->open_external(link);
+    for (int i = 0; i < 200 && !fs::exists(recorded); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    setenv("PATH", old_path.c_str(), 1);
+    if (display) {
+        setenv("DISPLAY", old_display.c_str(), 1);
+    }
+
+    std::ifstream in(recorded);
+    std::stringstream args;
+    args << in.rdbuf();
+    EXPECT_EQ(args.str(), "1\n" + link + "\n");
+    EXPECT_FALSE(fs::exists(dir.path() / "owned"));
+}
+
+TEST(GtkPlatform, WithoutADisplayDialogsAndClipboardReportFailure) {
+    const char* display = std::getenv("DISPLAY");
+    const std::string old_display = display ? display : "";
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    auto platform = make_gtk_platform();
+    EXPECT_FALSE(platform->open_file({"Image", {"png"}}));
+    EXPECT_FALSE(platform->save_file("code.png", {"PNG", {"png"}}, std::nullopt));
+    EXPECT_FALSE(platform->put_clipboard_image(make_rgba(2, 2)));
+    EXPECT_FALSE(platform->put_clipboard_text("text"));
+    EXPECT_FALSE(platform->clipboard_image());
+    EXPECT_FALSE(platform->needs_pumping());
+    platform->pump();
+    if (display) {
+        setenv("DISPLAY", old_display.c_str(), 1);
+    }
+}
+
+}  // namespace
+}  // namespace zemlitra
