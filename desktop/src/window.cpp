@@ -36,6 +36,16 @@ std::string sdl_error(const char* what) {
     return std::string(what) + ": " + SDL_GetError();
 }
 
+// Without a display SDL falls back to drivers that show nothing; running on
+// one unasked would leave the user with an invisible program.
+std::optional<std::string> check_display() {
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    if ((driver == "offscreen" || driver == "dummy") && std::getenv("SDL_VIDEODRIVER") == nullptr) {
+        return "no display to open a window on (video driver " + driver + ")";
+    }
+    return std::nullopt;
+}
+
 void set_window_icon(SDL_Window* window) {
     auto icon = decode_png_rgba(window_icon_png());
     if (!icon) {
@@ -95,6 +105,9 @@ class Window {
         setenv("SDL_VIDEO_WAYLAND_WMCLASS", kAppId, 1);
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             return sdl_error("SDL_Init");
+        }
+        if (auto error = check_display()) {
+            return error;
         }
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
