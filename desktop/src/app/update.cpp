@@ -77,35 +77,30 @@ void print_central(App& app, Frame& frame) {
     print_central_ui(app, frame, has_code);
 }
 
+using PanelBody = void (*)(App&, Frame&);
+
+struct TabLayout {
+    const char* side_id;
+    float side_width;
+    PanelBody side;  // none: the central panel fills the width
+    const char* central_id;
+    PanelBody central;
+};
+
+// In the order of Tab.
+const TabLayout kTabLayouts[kTabCount] = {
+    {"##make_side", kSidePanelWidth, editor_side_panel_ui, "##make", editor_central_ui},
+    {"##print_side", kSidePanelWidth, print_side, "##print", print_central},
+    {"##batch_side", kBatchPanelWidth, batch_side_panel_ui, "##batch", batch_central_ui},
+    {"##scan_side", kSidePanelWidth, scan_side_panel_ui, "##scan", scan_results_panel_ui},
+    {nullptr, 0.0f, nullptr, "##codes", library_tab_ui},
+};
+
 void current_tab_panels(App& app, Frame& frame) {
-    switch (app.tab) {
-        case Tab::Make:
-            central_panel(
-                "##make",
-                side_panel("##make_side", kSidePanelWidth, app, frame, editor_side_panel_ui), app,
-                frame, editor_central_ui);
-            break;
-        case Tab::Print:
-            central_panel("##print",
-                          side_panel("##print_side", kSidePanelWidth, app, frame, print_side), app,
-                          frame, print_central);
-            break;
-        case Tab::Batch:
-            central_panel(
-                "##batch",
-                side_panel("##batch_side", kBatchPanelWidth, app, frame, batch_side_panel_ui), app,
-                frame, batch_central_ui);
-            break;
-        case Tab::Scan:
-            central_panel(
-                "##scan",
-                side_panel("##scan_side", kSidePanelWidth, app, frame, scan_side_panel_ui), app,
-                frame, scan_results_panel_ui);
-            break;
-        case Tab::MyCodes:
-            central_panel("##codes", 0.0f, app, frame, library_tab_ui);
-            break;
-    }
+    const TabLayout& layout = kTabLayouts[static_cast<std::size_t>(app.tab)];
+    const float left =
+        layout.side ? side_panel(layout.side_id, layout.side_width, app, frame, layout.side) : 0.0f;
+    central_panel(layout.central_id, left, app, frame, layout.central);
 }
 
 // A floating window with a close button bound to `open`.
