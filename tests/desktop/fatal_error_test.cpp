@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <spdlog/sinks/base_sink.h>
+#include <spdlog/sinks/stdout_sinks.h>
 
 #include <cstdlib>
 #include <mutex>
@@ -110,6 +111,22 @@ TEST_F(FatalErrorTest, FaultOnAWorkerShowsTheBoxThereAndEndsOnlyThatWork) {
     ASSERT_EQ(sink_->errors.size(), 1u);
     EXPECT_TRUE(sink_->errors[0].starts_with("panic at "));
     EXPECT_TRUE(sink_->errors[0].ends_with(": failed to spawn thread"));
+}
+
+void print_box(const char*, const std::string&) {
+    std::fputs("fatal box shown\n", stderr);
+}
+
+TEST(FatalHook, UncaughtFaultIsLoggedAndShownBeforeTheProcessEnds) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto fault = [] {
+        log::add_sink(std::make_shared<spdlog::sinks::stderr_sink_st>());
+        set_fatal_box(&print_box);
+        install_fatal_hook();
+        std::thread([] { raise_fatal("in-memory write"); }).join();
+    };
+    EXPECT_DEATH(fault(),
+                 "panic at .*fatal_error_test\\.cpp:[0-9]+: in-memory write(.|\n)*fatal box shown");
 }
 
 }  // namespace
