@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "text_pieces.hpp"
 #include "zemlitra/unicode.hpp"
 
 namespace zemlitra {
@@ -16,25 +17,10 @@ constexpr std::array<std::string_view, 16> kDownloadExtensions = {
     ".js",  ".jar", ".dmg", ".pkg", ".zip", ".rar", ".7z",  ".iso",
 };
 
-// Calls visit(piece) for every piece of the text between separators.
-template <class Visit>
-void for_each_piece(std::string_view text, std::string_view separators, Visit&& visit) {
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t end = text.find_first_of(separators, start);
-        visit(text.substr(start, end - start));
-        if (end == std::string_view::npos)
-            return;
-        start = end + 1;
-    }
-}
-
 template <class Predicate>
 bool any_piece(std::string_view text, std::string_view separators, Predicate&& predicate) {
-    bool found = false;
-    for_each_piece(text, separators,
-                   [&](std::string_view piece) { found = found || predicate(piece); });
-    return found;
+    const std::vector<std::string_view> pieces = split_pieces(text, separators);
+    return std::any_of(pieces.begin(), pieces.end(), predicate);
 }
 
 bool is_byte_number(std::string_view label) {
@@ -55,12 +41,8 @@ bool is_ipv6_address(const std::string& host) {
 bool is_numeric_host(const std::string& host) {
     if (is_ipv6_address(host))
         return true;
-    int labels = 0;
-    const bool all_numbers = !any_piece(host, ".", [&](std::string_view label) {
-        ++labels;
-        return !is_byte_number(label);
-    });
-    return all_numbers && labels == 4;
+    const std::vector<std::string_view> labels = split_pieces(host, ".");
+    return labels.size() == 4 && std::all_of(labels.begin(), labels.end(), is_byte_number);
 }
 
 bool has_look_alike_letters(std::string_view host) {
