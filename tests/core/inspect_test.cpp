@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "payload_print.hpp"
+#include "zemlitra/batch_input.hpp"
+#include "zemlitra/unicode.hpp"
 
 namespace zemlitra {
 namespace {
@@ -162,6 +166,115 @@ TEST(Inspect, WarningsFollowTheKindOfContent) {
         const Inspection inspection = inspect(c.text);
         EXPECT_EQ(inspection.warnings, c.expected) << c.text;
         EXPECT_EQ(inspection.text, c.text);
+    }
+}
+
+// Texts mixing random bytes with the pieces that steer the recognisers.
+std::string random_text(std::mt19937& random, std::size_t pieces) {
+    static const std::vector<std::string> kTokens = {"WIFI:",
+                                                     "BEGIN:VCARD",
+                                                     "BEGIN:VEVENT",
+                                                     "DTSTART:",
+                                                     "DTEND;VALUE=DATE:",
+                                                     "http://",
+                                                     "https://",
+                                                     "mailto:",
+                                                     "sms:",
+                                                     "geo:",
+                                                     "tel:",
+                                                     "cash.app/$",
+                                                     "paypal.me/",
+                                                     "venmo.com/u/",
+                                                     "xn--",
+                                                     "@",
+                                                     ".",
+                                                     ":",
+                                                     ";",
+                                                     ",",
+                                                     "\t",
+                                                     "\n",
+                                                     "\r",
+                                                     " ",
+                                                     "\"",
+                                                     "\\",
+                                                     "%",
+                                                     "%4",
+                                                     "?",
+                                                     "&",
+                                                     "/",
+                                                     "[",
+                                                     "]",
+                                                     "T",
+                                                     "Z",
+                                                     "20240229",
+                                                     "\u00E9",
+                                                     "\xEF\xBB\xBF",
+                                                     "\xC3",
+                                                     "\xFF"};
+    std::string text;
+    std::uniform_int_distribution<std::size_t> token(0, kTokens.size() - 1);
+    std::uniform_int_distribution<int> byte(0, 255);
+    for (std::size_t i = 0; i < pieces; ++i) {
+        if (random() % 3 == 0)
+            text += static_cast<char>(byte(random));
+        else
+            text += kTokens[token(random)];
+    }
+    return text;
+}
+
+void expect_sound(std::string_view text) {
+    const Inspection inspection = inspect(text);
+    EXPECT_EQ(inspection.text, text);
+    EXPECT_EQ(inspection.payload.has_value(), !is_blank(text));
+    std::set<UrlWarning::Kind> kinds;
+    for (const UrlWarning& warning : url_warnings(text))
+        EXPECT_TRUE(kinds.insert(warning.kind).second);
+    const std::vector<BatchRow> rows = parse_batch(text);
+    EXPECT_LE(rows.size(), MAX_BATCH_ROWS);
+    for (const BatchRow& row : rows)
+        EXPECT_GE(row.line, 1u);
+}
+
+TEST(Robustness, RandomTextsNeverFail) {
+    std::mt19937 random(20251231);
+    for (int i = 0; i < 3000; ++i) {
+        const std::string text = random_text(random, random() % 60);
+        SCOPED_TRACE(testing::PrintToString(text));
+        expect_sound(text);
+    }
+}
+
+TEST(Robustness, LongTextsNeverFail) {
+    constexpr std::size_t kMegabyte = 1 << 20;
+    std::mt19937 random(7);
+    std::string noise(kMegabyte, '\0');
+    for (char& c : noise)
+        c = static_cast<char>(random());
+    const auto repeat = [&](std::string_view head, std::string_view unit) {
+        std::string text(head);
+        while (text.size() < kMegabyte)
+            text += unit;
+        return text;
+    };
+    const std::vector<std::string> texts = {
+        noise,
+        random_text(random, kMegabyte / 4),
+        repeat("https://", "a-paypal."),
+        repeat("http://x.example/", "%zz"),
+        repeat("WIFI:", "S:\\;"),
+        repeat("BEGIN:VCARD\n", "NOTE:a\\n\n b\n"),
+        repeat("BEGIN:VEVENT\nDTSTART:", "Z"),
+        repeat("", "\""),
+        repeat("", "\"\n"),
+        repeat("Name,Link\n", "x,https://a.example\n"),
+        repeat("", "\n"),
+        repeat("a;", "WIFI:;"),
+        std::string(kMegabyte, ' '),
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text.substr(0, 40));
+        expect_sound(text);
     }
 }
 
