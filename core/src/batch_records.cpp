@@ -13,6 +13,13 @@ std::size_t count_quotes(std::string_view line) {
     return static_cast<std::size_t>(std::count(line.begin(), line.end(), '"'));
 }
 
+// The position of the next quote or delimiter, or the end.
+std::size_t next_special(std::string_view record, std::size_t pos, char delimiter) {
+    while (pos < record.size() && record[pos] != '"' && record[pos] != delimiter)
+        ++pos;
+    return pos;
+}
+
 }  // namespace
 
 std::optional<std::string_view> BatchRecordReader::next_line() {
@@ -72,32 +79,29 @@ std::vector<std::string> split_cells(std::string_view record, char delimiter) {
     bool quoted = false;
     bool cell_has_text = false;  // known to hold non-blank text
     for (std::size_t i = 0; i < record.size(); ++i) {
-        const char c = record[i];
+        // Ordinary characters are copied in runs up to the next special one.
+        const std::size_t special = next_special(record, i, quoted ? '"' : delimiter);
+        cells.back().append(record.substr(i, special - i));
+        if (special == record.size())
+            break;
+        i = special;
         if (quoted) {
-            if (c != '"') {
-                cells.back() += c;
-            } else if (i + 1 < record.size() && record[i + 1] == '"') {
+            if (i + 1 < record.size() && record[i + 1] == '"') {
                 cells.back() += '"';
                 ++i;
             } else {
                 quoted = false;
             }
-            continue;
-        }
-        if (c == delimiter) {
+        } else if (record[i] == delimiter) {
             cells.emplace_back();
             cell_has_text = false;
-            continue;
+        } else if (!cell_has_text && is_blank(cells.back())) {
+            cells.back().clear();
+            quoted = true;
+        } else {
+            cell_has_text = true;
+            cells.back() += '"';
         }
-        if (c == '"' && !cell_has_text) {
-            cell_has_text = !is_blank(cells.back());
-            if (!cell_has_text) {
-                cells.back().clear();
-                quoted = true;
-                continue;
-            }
-        }
-        cells.back() += c;
     }
     for (std::string& cell : cells)
         cell = std::string(trim(cell));
