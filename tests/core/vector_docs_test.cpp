@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "zemlitra/short_number.hpp"
@@ -155,6 +156,7 @@ TEST(ShortNumber, WritesTheShortestFormWithoutExponent) {
     EXPECT_EQ(short_double(0.15 * 3), "0.44999999999999996");
     EXPECT_EQ(short_double(0.15 * 7), "1.05");
     EXPECT_EQ(short_double(1e21), "1000000000000000000000");
+    EXPECT_EQ(short_float(-std::numeric_limits<float>::infinity()), "-inf");
 }
 
 }  // namespace
