@@ -203,7 +203,7 @@ StartupLibrary LibraryStore::load_at_startup(std::chrono::system_clock::time_poi
     fs::rename(file, aside, error);
     if (!error) {
         return {Library{}, fmt::format("Your saved codes file was damaged and was set aside as {}.",
-                                       shown(aside))};
+                                       shown_in_full(aside))};
     }
     log::get(log::Target::Storage).warn("moving codes.json aside: {}", error.message());
     skip_next_backup_ = true;
