@@ -19,80 +19,80 @@ enum class PaymentApp : std::uint8_t { PayPal, Venmo, CashApp };
 enum class DotShape : std::uint8_t { Square, Rounded, Circle };
 
 struct Link {
-    std::string url;
+    std::string url{};
     friend bool operator==(const Link&, const Link&) = default;
 };
 
 struct Review {
-    std::string url;
+    std::string url{};
     friend bool operator==(const Review&, const Review&) = default;
 };
 
 struct Wifi {
-    std::string ssid;
-    std::string password;
+    std::string ssid{};
+    std::string password{};
     WifiSecurity security = WifiSecurity::Wpa;
     bool hidden = false;
     friend bool operator==(const Wifi&, const Wifi&) = default;
 };
 
 struct Contact {
-    std::string name;
-    std::string org;
-    std::string title;
-    std::string phone;
-    std::string email;
-    std::string website;
-    std::string address;
-    std::string note;
+    std::string name{};
+    std::string org{};
+    std::string title{};
+    std::string phone{};
+    std::string email{};
+    std::string website{};
+    std::string address{};
+    std::string note{};
     friend bool operator==(const Contact&, const Contact&) = default;
 };
 
 struct Email {
-    std::string to;
-    std::string subject;
-    std::string body;
+    std::string to{};
+    std::string subject{};
+    std::string body{};
     friend bool operator==(const Email&, const Email&) = default;
 };
 
 struct Phone {
-    std::string number;
+    std::string number{};
     friend bool operator==(const Phone&, const Phone&) = default;
 };
 
 struct Sms {
-    std::string number;
-    std::string message;
+    std::string number{};
+    std::string message{};
     friend bool operator==(const Sms&, const Sms&) = default;
 };
 
 struct Text {
-    std::string text;
+    std::string text{};
     friend bool operator==(const Text&, const Text&) = default;
 };
 
 struct Event {
-    std::string title;
-    std::string location;
-    std::string start_date;
-    std::string start_time;
-    std::string end_date;
-    std::string end_time;
-    std::string note;
+    std::string title{};
+    std::string location{};
+    std::string start_date{};
+    std::string start_time{};
+    std::string end_date{};
+    std::string end_time{};
+    std::string note{};
     friend bool operator==(const Event&, const Event&) = default;
 };
 
 struct Location {
-    std::string address;
-    std::string lat;
-    std::string lng;
+    std::string address{};
+    std::string lat{};
+    std::string lng{};
     friend bool operator==(const Location&, const Location&) = default;
 };
 
 struct Payment {
     PaymentApp app = PaymentApp::PayPal;
-    std::string handle;
-    std::string amount;
+    std::string handle{};
+    std::string amount{};
     friend bool operator==(const Payment&, const Payment&) = default;
 };
 
@@ -139,7 +139,7 @@ struct Style {
 using Bytes = std::vector<std::uint8_t>;
 
 struct Design {
-    std::string name;
+    std::string name{};
     Payload payload = Link{};
     Style style;
     std::optional<Bytes> logo_png;
