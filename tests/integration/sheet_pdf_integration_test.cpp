@@ -1,11 +1,11 @@
 // A one-page PDF of real codes for every template and paper, checked by
-// qpdf, rasterized at 150 dpi by pdftoppm and read back with decode_all.
+// qpdf and rasterized at 150 dpi by pdftoppm; the code of every cell is read
+// back with decode_all.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
