@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -119,11 +120,17 @@ std::uint8_t to_channel(float value) {
 void composite_code(Bitmap& canvas, const std::vector<float>& coverage, Rgb fg) {
     const float colour[3] = {static_cast<float>(fg.r), static_cast<float>(fg.g),
                              static_cast<float>(fg.b)};
+    // Full coverage gives the code colour itself.
+    const std::array<std::uint8_t, 4> ink = {fg.r, fg.g, fg.b, 255};
     for (std::size_t p = 0; p < coverage.size(); ++p) {
         const float s = coverage[p];
         if (s <= 0.0f)
             continue;
         std::uint8_t* pixel = canvas.pixels.data() + p * 4;
+        if (s >= 1.0f) {
+            std::copy(ink.begin(), ink.end(), pixel);
+            continue;
+        }
         const float a = static_cast<float>(pixel[3]) / 255.0f;
         const float t = s + a * (1.0f - s);
         if (t <= 0.0f) {
