@@ -57,6 +57,10 @@ int inside_samples(const AxisSamples& columns, const AxisSamples& rows, std::siz
     return count;
 }
 
+PixelSpan clip(PixelSpan span, PixelSpan bounds) {
+    return {std::max(span.begin, bounds.begin), std::min(span.end, bounds.end)};
+}
+
 }  // namespace
 
 std::uint32_t to_u32(float value) {
@@ -75,8 +79,10 @@ PixelSpan covered_span(float start, float side, std::uint32_t px) {
 void add_rounded_rect(MaskWindow window, std::uint32_t px, float x, float y, float side,
                       float fraction) {
     const float radius = fraction * side;
-    const PixelSpan columns = covered_span(x, side, px);
-    const PixelSpan rows = covered_span(y, side, px);
+    const PixelSpan columns =
+        clip(covered_span(x, side, px), {window.left, window.left + window.width});
+    const PixelSpan rows =
+        clip(covered_span(y, side, px), {window.top, window.top + window.height});
     if (columns.size() == 0 || rows.size() == 0)
         return;
     const AxisSamples column_samples = sample_axis(columns, x, side, radius);
@@ -94,7 +100,7 @@ void add_rounded_rect(MaskWindow window, std::uint32_t px, float x, float y, flo
 
 void fill_rounded_rect_coverage(std::vector<float>& mask, std::uint32_t px, float x, float y,
                                 float side, float fraction) {
-    add_rounded_rect({mask.data(), 0, 0, px}, px, x, y, side, fraction);
+    add_rounded_rect({mask.data(), 0, 0, px, px}, px, x, y, side, fraction);
 }
 
 }  // namespace zemlitra
