@@ -27,23 +27,21 @@ int sextet(char c) {
 }  // namespace
 
 void append_base64(std::string& out, std::span<const std::uint8_t> bytes) {
-    out.reserve(out.size() + (bytes.size() + 2) / 3 * 4);
+    const std::size_t start = out.size();
+    out.resize(start + (bytes.size() + 2) / 3 * 4);
+    char* to = out.data() + start;
+    const auto put = [&to](std::uint32_t group, int count) {
+        for (int i = 0; i < 4; ++i)
+            *to++ = i < count ? kAlphabet[(group >> (18 - 6 * i)) & 63] : '=';
+    };
     std::size_t i = 0;
-    for (; i + 3 <= bytes.size(); i += 3) {
-        const std::uint32_t group = (bytes[i] << 16) | (bytes[i + 1] << 8) | bytes[i + 2];
-        out += kAlphabet[(group >> 18) & 63];
-        out += kAlphabet[(group >> 12) & 63];
-        out += kAlphabet[(group >> 6) & 63];
-        out += kAlphabet[group & 63];
-    }
+    for (; i + 3 <= bytes.size(); i += 3)
+        put((bytes[i] << 16) | (bytes[i + 1] << 8) | bytes[i + 2], 4);
     const std::size_t rest = bytes.size() - i;
-    if (rest == 0)
-        return;
-    const std::uint32_t group = (bytes[i] << 16) | (rest == 2 ? bytes[i + 1] << 8 : 0);
-    out += kAlphabet[(group >> 18) & 63];
-    out += kAlphabet[(group >> 12) & 63];
-    out += rest == 2 ? kAlphabet[(group >> 6) & 63] : '=';
-    out += '=';
+    if (rest == 1)
+        put(bytes[i] << 16, 2);
+    else if (rest == 2)
+        put((bytes[i] << 16) | (bytes[i + 1] << 8), 3);
 }
 
 std::string base64_encode(std::span<const std::uint8_t> bytes) {

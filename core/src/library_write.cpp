@@ -1,10 +1,8 @@
 // The library's JSON writer: the pretty file layout and the compact change
 // key of a design.
 
-#include <nlohmann/json.hpp>
-
 #include "library_fields.hpp"
-#include "zemlitra/base64.hpp"
+#include "library_json_writer.hpp"
 #include "zemlitra/library.hpp"
 #include "zemlitra/unicode.hpp"
 
@@ -13,83 +11,94 @@ namespace zemlitra {
 namespace {
 
 using library_fields::enum_name;
-using nlohmann::ordered_json;
 
-// Texts that are not valid UTF-8 cannot stand in JSON; such sequences are
-// written as U+FFFD rather than failing the whole save.
-std::string dump(const ordered_json& value, int indent) {
-    return value.dump(indent, ' ', false, ordered_json::error_handler_t::replace);
+void write_colour(JsonWriter& json, Rgb c) {
+    json.begin_array();
+    json.number(c.r);
+    json.number(c.g);
+    json.number(c.b);
+    json.end_array();
 }
 
-ordered_json colour_json(Rgb c) {
-    return ordered_json::array({c.r, c.g, c.b});
+void serialize_style_pretty(JsonWriter& json, const Style& style) {
+    json.begin_object();
+    json.key("fg");
+    write_colour(json, style.fg);
+    json.key("bg");
+    if (style.bg)
+        write_colour(json, *style.bg);
+    else
+        json.null();
+    json.key("dots");
+    json.string(enum_name(style.dots));
+    json.key("round_corners");
+    json.boolean(style.round_corners);
+    json.key("quiet_zone");
+    json.number(style.quiet_zone);
+    json.end_object();
 }
 
-ordered_json serialize_style_pretty(const Style& style) {
-    ordered_json out = ordered_json::object();
-    out["fg"] = colour_json(style.fg);
-    out["bg"] = style.bg ? colour_json(*style.bg) : ordered_json();
-    out["dots"] = enum_name(style.dots);
-    out["round_corners"] = style.round_corners;
-    out["quiet_zone"] = style.quiet_zone;
-    return out;
+// Written only when there is a logo.
+void serialize_logo_png(JsonWriter& json, const std::optional<Bytes>& logo_png) {
+    if (!logo_png)
+        return;
+    json.key("logo_png");
+    json.base64(*logo_png);
 }
 
-ordered_json serialize_logo_png(const Bytes& png) {
-    return base64_encode(png);
-}
-
-struct FieldJson {
-    ordered_json operator()(const std::string& text) const { return text; }
-    ordered_json operator()(bool flag) const { return flag; }
+struct FieldWriter {
+    JsonWriter& json;
+    void operator()(const std::string& text) const { json.string(text); }
+    void operator()(bool flag) const { json.boolean(flag); }
     template <class Enum>
-    requires std::is_enum_v<Enum> ordered_json operator()(Enum value) const {
-        return enum_name(value);
-    }
+    requires std::is_enum_v<Enum>
+    void operator()(Enum value) const { json.string(enum_name(value)); }
 };
 
-ordered_json payload_json(const Payload& payload) {
-    ordered_json out = ordered_json::object();
-    out["kind"] = library_fields::kPayloadTags[payload.index()];
+void write_payload(JsonWriter& json, const Payload& payload) {
+    json.begin_object();
+    json.key("kind");
+    json.string(library_fields::kPayloadTags[payload.index()]);
     std::visit(
-        [&out](const auto& kind) {
+        [&json](const auto& kind) {
             library_fields::visit_payload_fields(kind,
-                                                 [&out](std::string_view name, const auto& field) {
-                                                     out[std::string(name)] = FieldJson{}(field);
+                                                 [&json](std::string_view name, const auto& field) {
+                                                     json.key(name);
+                                                     FieldWriter{json}(field);
                                                  });
         },
         payload);
-    return out;
+    json.end_object();
 }
 
-void add_logo(ordered_json& record, const std::optional<Bytes>& logo_png) {
-    if (logo_png)
-        record["logo_png"] = serialize_logo_png(*logo_png);
+void write_design(JsonWriter& json, const Design& design) {
+    json.begin_object();
+    json.key("name");
+    json.string(design.name);
+    json.key("payload");
+    write_payload(json, design.payload);
+    json.key("style");
+    serialize_style_pretty(json, design.style);
+    serialize_logo_png(json, design.logo_png);
+    json.end_object();
 }
 
-ordered_json design_json(const Design& design) {
-    ordered_json out = ordered_json::object();
-    out["name"] = design.name;
-    out["payload"] = payload_json(design.payload);
-    out["style"] = serialize_style_pretty(design.style);
-    add_logo(out, design.logo_png);
-    return out;
+void write_kit(JsonWriter& json, const BrandKit& kit) {
+    json.begin_object();
+    json.key("name");
+    json.string(kit.name);
+    json.key("style");
+    serialize_style_pretty(json, kit.style);
+    serialize_logo_png(json, kit.logo_png);
+    json.end_object();
 }
 
-ordered_json kit_json(const BrandKit& kit) {
-    ordered_json out = ordered_json::object();
-    out["name"] = kit.name;
-    out["style"] = serialize_style_pretty(kit.style);
-    add_logo(out, kit.logo_png);
-    return out;
-}
-
-template <class Item, class ToJson>
-ordered_json list_json(const std::vector<Item>& items, ToJson to_json) {
-    ordered_json out = ordered_json::array();
+template <class Item, class Write>
+void write_list(JsonWriter& json, const std::vector<Item>& items, Write write) {
+    json.begin_array();
     for (const Item& item : items)
-        out.push_back(to_json(item));
-    return out;
+        write(json, item);
+    json.end_array();
 }
 
 }  // namespace
@@ -98,18 +107,34 @@ Expected<std::string, std::string> serialize_library_pretty(const Library& libra
     if (library.last_dir && !is_valid_utf8(*library.last_dir)) {
         return unexpected(std::string("path contains invalid UTF-8 characters"));
     }
-    ordered_json out = ordered_json::object();
-    out["schema"] = library.schema;
-    out["lang"] = library.lang ? ordered_json(enum_name(*library.lang)) : ordered_json();
-    out["codes"] = list_json(library.codes, design_json);
-    out["last_dir"] = library.last_dir ? ordered_json(*library.last_dir) : ordered_json();
-    out["kits"] = list_json(library.kits, kit_json);
-    out["theme"] = enum_name(library.theme);
-    return dump(out, 2);
+    std::string out;
+    JsonWriter json(out, JsonWriter::Layout::Pretty);
+    json.begin_object();
+    json.key("schema");
+    json.number(library.schema);
+    json.key("lang");
+    if (library.lang)
+        json.string(enum_name(*library.lang));
+    else
+        json.null();
+    json.key("codes");
+    write_list(json, library.codes, write_design);
+    json.key("last_dir");
+    if (library.last_dir)
+        json.string(*library.last_dir);
+    else
+        json.null();
+    json.key("kits");
+    write_list(json, library.kits, write_kit);
+    json.key("theme");
+    json.string(enum_name(library.theme));
+    json.end_object();
+    return out;
 }
 
 void serialize_design_compact(const Design& design, std::string& out) {
-    out += dump(design_json(design), -1);
+    JsonWriter json(out, JsonWriter::Layout::Compact);
+    write_design(json, design);
 }
 
 }  // namespace zemlitra

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <string_view>
 
@@ -42,7 +43,11 @@ void append_short(std::string& out, Float value) {
     std::array<char, 64> buffer{};
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
                                       std::chars_format::scientific);
-    append_plain_decimal(out, std::string_view(buffer.data(), result.ptr));
+    const std::string_view text(buffer.data(), result.ptr);
+    if (std::isfinite(value))
+        append_plain_decimal(out, text);
+    else
+        out += text;  // "inf", "-inf" or "nan"
 }
 
 }  // namespace

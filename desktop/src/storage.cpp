@@ -51,6 +51,13 @@ std::string shown(const fs::path& path) {
     return to_valid_utf8(path.native());
 }
 
+// The full path, for the notices: the data folder may be relative.
+std::string shown_in_full(const fs::path& path) {
+    std::error_code error;
+    const fs::path full = fs::absolute(path, error);
+    return shown(error ? path : full);
+}
+
 std::string os_error(const fs::path& path, int error) {
     return fmt::format("{}: {}", shown(path), std::generic_category().message(error));
 }
@@ -196,14 +203,14 @@ StartupLibrary LibraryStore::load_at_startup(std::chrono::system_clock::time_poi
     fs::rename(file, aside, error);
     if (!error) {
         return {Library{}, fmt::format("Your saved codes file was damaged and was set aside as {}.",
-                                       shown(aside))};
+                                       shown_in_full(aside))};
     }
     log::get(log::Target::Storage).warn("moving codes.json aside: {}", error.message());
     skip_next_backup_ = true;
     pending_set_aside_ = aside;
     return {Library{},
             fmt::format("Your saved codes file could not be read and was left in place at {}.",
-                        shown(file))};
+                        shown_in_full(file))};
 }
 
 std::optional<std::string> LibraryStore::save(Library library) {

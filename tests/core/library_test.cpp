@@ -56,6 +56,15 @@ TEST(LibraryWriter, RefusesALastDirThatIsNotUtf8) {
     EXPECT_EQ(text.error(), "path contains invalid UTF-8 characters");
 }
 
+TEST(LibraryWriter, TextThatIsNotUtf8StillGivesAReadableFile) {
+    Library library;
+    library.codes.push_back(Design{"bad \xFF name", Text{"\xC3"}, Style{}, {}});
+    const auto back = deserialize_library(*serialize_library_pretty(library));
+    ASSERT_TRUE(back.has_value()) << back.error();
+    EXPECT_EQ(back->codes.at(0).name, "bad \uFFFD name");
+    EXPECT_EQ(back->codes.at(0).payload, Payload(Text{"\uFFFD"}));
+}
+
 TEST(LibraryWriter, CompactKeyHasTheFileMembersWithoutWhitespace) {
     Design design{"n", Link{"a/b"}, Style{{1, 2, 3}, std::nullopt, DotShape::Circle, false, 4}, {}};
     std::string key = "prefix:";

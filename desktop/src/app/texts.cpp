@@ -16,6 +16,8 @@ struct Row {
     std::array<std::string_view, kLangCount> texts;  // in the order of Lang
 };
 
+// One row per key, one line per language.
+// clang-format off
 constexpr std::array<Row, kTextKeyCount> kRows{{
     {TextKey::GettingReady,
      {"Getting Zemlitra ready…",
@@ -134,7 +136,7 @@ constexpr std::array<Row, kTextKeyCount> kRows{{
     {TextKey::SecurityNone,
      {"None (open)",
       "Ninguna (abierta)",
-      "Aucune (ouvert)",
+      "Aucune (réseau ouvert)",
       "Nenhuma (aberta)",
       "Keine (offen)"}},
     {TextKey::HiddenNetwork,
@@ -1116,6 +1118,7 @@ constexpr std::array<Row, kTextKeyCount> kRows{{
       "O Zemlitra teve um problema e precisa fechar. Nada salvo foi perdido. Detalhes no log:",
       "Zemlitra hatte ein Problem und muss schließen. Gespeichertes ist nicht verloren. Details in der Protokolldatei:"}},
 }};
+// clang-format on
 
 constexpr bool rows_follow_keys() {
     for (std::size_t i = 0; i < kRows.size(); ++i) {
