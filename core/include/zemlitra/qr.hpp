@@ -23,6 +23,18 @@ struct QrMatrix {
     friend bool operator==(const QrMatrix&, const QrMatrix&) = default;
 };
 
+enum class SegmentMode : std::uint8_t { Numeric, Alphanumeric, Byte };
+
+struct TextSegment {
+    SegmentMode mode;
+    std::string_view text;  // a part of the text that was split
+    friend bool operator==(const TextSegment&, const TextSegment&) = default;
+};
+
+// The split of an ASCII text into numeric, alphanumeric and byte segments
+// that takes the fewest bits with the character-count fields of `version`.
+std::vector<TextSegment> optimal_segments(std::string_view text, std::uint32_t version);
+
 // Level M, or H when the design has a logo; the smallest version that holds
 // the text. None when no version does.
 std::optional<QrMatrix> encode_qr_bits(std::string_view text, bool has_logo);

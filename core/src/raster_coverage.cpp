@@ -1,0 +1,100 @@
+#include "raster_coverage.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "zemlitra/render.hpp"
+
+namespace zemlitra {
+
+namespace {
+
+constexpr std::array<float, 4> kSampleOffsets = {0.125f, 0.375f, 0.625f, 0.875f};
+constexpr float kSampleWeight = 0.0625f;
+
+// Per sample along one axis: whether it lies within the side, and its
+// squared distance from the straight part of the edge.
+struct AxisSamples {
+    std::vector<std::uint8_t> inside;
+    std::vector<float> corner_distance;
+    std::vector<std::uint8_t> inside_count;  // per pixel
+};
+
+AxisSamples sample_axis(PixelSpan span, float start, float side, float radius) {
+    AxisSamples samples;
+    samples.inside.resize(std::size_t{span.size()} * 4);
+    samples.corner_distance.resize(samples.inside.size());
+    samples.inside_count.resize(span.size());
+    for (std::uint32_t p = 0; p < span.size(); ++p) {
+        for (std::size_t s = 0; s < 4; ++s) {
+            const float d = static_cast<float>(span.begin + p) + kSampleOffsets[s] - start;
+            const bool inside = d >= 0.0f && d <= side;
+            const float straight = std::min(std::max(d, radius), side - radius);
+            samples.inside[p * 4 + s] = inside;
+            samples.corner_distance[p * 4 + s] = (d - straight) * (d - straight);
+            samples.inside_count[p] += inside;
+        }
+    }
+    return samples;
+}
+
+int inside_samples(const AxisSamples& columns, const AxisSamples& rows, std::size_t column,
+                   std::size_t row, float radius) {
+    if (radius <= 0.0f)
+        return columns.inside_count[column] * rows.inside_count[row];
+    const float limit = radius * radius;
+    int count = 0;
+    for (std::size_t sy = row * 4; sy < row * 4 + 4; ++sy) {
+        if (!rows.inside[sy])
+            continue;
+        for (std::size_t sx = column * 4; sx < column * 4 + 4; ++sx)
+            count += columns.inside[sx] &&
+                     columns.corner_distance[sx] + rows.corner_distance[sy] <= limit;
+    }
+    return count;
+}
+
+}  // namespace
+
+std::uint32_t to_u32(float value) {
+    if (!(value > 0.0f))
+        return 0;
+    if (value >= 4294967040.0f)
+        return std::numeric_limits<std::uint32_t>::max();
+    return static_cast<std::uint32_t>(value);
+}
+
+PixelSpan covered_span(float start, float side, std::uint32_t px) {
+    return {to_u32(std::max(std::floor(start), 0.0f)),
+            std::min(to_u32(std::ceil(start + side)), px)};
+}
+
+void add_rounded_rect(MaskWindow window, std::uint32_t px, float x, float y, float side,
+                      float fraction) {
+    const float radius = fraction * side;
+    const PixelSpan columns = covered_span(x, side, px);
+    const PixelSpan rows = covered_span(y, side, px);
+    if (columns.size() == 0 || rows.size() == 0)
+        return;
+    const AxisSamples column_samples = sample_axis(columns, x, side, radius);
+    const AxisSamples row_samples = sample_axis(rows, y, side, radius);
+    for (std::uint32_t j = 0; j < rows.size(); ++j) {
+        float* line = window.values + std::size_t{rows.begin + j - window.top} * window.width +
+                      (columns.begin - window.left);
+        for (std::uint32_t i = 0; i < columns.size(); ++i) {
+            const int count = inside_samples(column_samples, row_samples, i, j, radius);
+            if (count > 0)
+                line[i] = std::min(line[i] + static_cast<float>(count) * kSampleWeight, 1.0f);
+        }
+    }
+}
+
+void fill_rounded_rect_coverage(std::vector<float>& mask, std::uint32_t px, float x, float y,
+                                float side, float fraction) {
+    add_rounded_rect({mask.data(), 0, 0, px}, px, x, y, side, fraction);
+}
+
+}  // namespace zemlitra
