@@ -10,8 +10,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     for (const auto& row : zemlitra::parse_batch(text)) {
-        const auto* payload = std::get_if<zemlitra::Payload>(&row.result);
-        if (payload && !zemlitra::encode_payload(*payload)) {
+        if (row.result && !zemlitra::encode_payload(*row.result)) {
             std::abort();
         }
     }

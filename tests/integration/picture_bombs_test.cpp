@@ -113,7 +113,7 @@ TEST_P(HugeHeader, IsRefusedWithoutAllocating) {
 
 INSTANTIATE_TEST_SUITE_P(EveryFormat, HugeHeader,
                          testing::Values("huge.png", "huge.jpg", "huge.gif", "huge.webp",
-                                         "huge.bmp"));
+                                         "huge.bmp", "text_chunk_2gb.png"));
 
 TEST(PictureBomb, PngThatInflatesToGigabytesIsRefused) {
     const Bytes bomb = png_bomb();
