@@ -66,8 +66,8 @@ std::string brand_search_text(std::string_view host) {
     return kept;
 }
 
-bool mentions_brand(std::string_view host, std::string_view keyword) {
-    const std::string search = brand_search_text(host);
+// `search` is the host without the characters brand_search_text drops.
+bool mentions_brand(std::string_view host, std::string_view search, std::string_view keyword) {
     if (!any_piece(search, ".",
                    [&](std::string_view label) { return label.find(keyword) != label.npos; })) {
         return false;
@@ -78,8 +78,9 @@ bool mentions_brand(std::string_view host, std::string_view keyword) {
 }
 
 std::optional<std::string_view> brand_look_alike(std::string_view host) {
+    const std::string search = brand_search_text(host);
     for (const BrandRule& rule : BRAND_RULES) {
-        if (!matches_any(host, rule.domains) && mentions_brand(host, rule.keyword))
+        if (!matches_any(host, rule.domains) && mentions_brand(host, search, rule.keyword))
             return rule.keyword;
     }
     return std::nullopt;

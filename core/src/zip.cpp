@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "zemlitra/fatal.hpp"
 #include "zemlitra/unicode.hpp"
 
 namespace zemlitra {
@@ -19,14 +20,23 @@ constexpr std::uint16_t kUtf8NameFlag = 0x0800;
 constexpr std::uint16_t kDosDate1980 = 0x0021;
 constexpr std::size_t kMaxSlugCharacters = 40;
 
+// There is no ZIP64 form: counts and name lengths have 16 bits, sizes and
+// offsets 32. A batch stays far inside; anything beyond is a fault.
+void require_fits(std::size_t value, std::size_t limit) {
+    if (value > limit)
+        raise_fatal("ZIP archive over the limits of its format");
+}
+
 void put16(Bytes& out, std::size_t value) {
+    require_fits(value, 0xFFFF);
     out.push_back(static_cast<std::uint8_t>(value));
     out.push_back(static_cast<std::uint8_t>(value >> 8));
 }
 
 void put32(Bytes& out, std::size_t value) {
+    require_fits(value, 0xFFFFFFFF);
     put16(out, value & 0xFFFF);
-    put16(out, (value >> 16) & 0xFFFF);
+    put16(out, value >> 16);
 }
 
 void put_bytes(Bytes& out, std::string_view bytes) {

@@ -3,6 +3,7 @@
 // The saved library on disk: the data folder, codes.json with its temporary,
 // backup and set-aside copies, and the log file's path.
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -33,18 +34,25 @@ class LibraryStore {
     explicit LibraryStore(std::filesystem::path data_dir);
 
     // Loads codes.json, falling back to the backup and setting a damaged
-    // file aside; logs the recovery.
-    StartupLibrary load_at_startup();
+    // file aside; logs the recovery. `now` names the set-aside file.
+    StartupLibrary load_at_startup(
+        std::chrono::system_clock::time_point now = std::chrono::system_clock::now());
 
-    // Writes the whole library. On failure logs "saving library: {}" and
-    // returns the error text; the caller shows the toast.
-    std::optional<std::string> save(const Library& library);
+    // Writes the whole library with schema 1. On failure logs
+    // "saving library: {}" and returns the error text; the caller shows the
+    // toast.
+    std::optional<std::string> save(Library library);
 
     const std::filesystem::path& data_dir() const { return data_dir_; }
 
   private:
+    std::optional<std::string> write_files(const Library& library);
+
     std::filesystem::path data_dir_;
+    // codes.json is known to be damaged: it must not become the backup.
     bool skip_next_backup_ = false;
+    // A damaged codes.json that could not be moved aside at start-up: the
+    // next save copies it there before replacing it.
     std::optional<std::filesystem::path> pending_set_aside_;
 };
 

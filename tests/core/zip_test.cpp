@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "zemlitra/fatal.hpp"
+
 namespace zemlitra {
 namespace {
 
@@ -74,6 +76,13 @@ TEST(WriteZipStored, OffsetsSizesAndCrcOfSeveralEntries) {
     EXPECT_EQ(read16(zip, second_central + 8), 0x0800u);
     EXPECT_EQ(read32(zip, second_central + 42), second);
     EXPECT_EQ(second_central + 46 + 9, end);
+}
+
+TEST(WriteZipStored, ArchivesBeyondTheFormatAreFaults) {
+    const std::vector<ZipEntry> too_many(0x10000);
+    EXPECT_THROW(write_zip_stored(too_many), FatalFault);
+    const std::vector<ZipEntry> long_name = {{std::string(0x10000, 'n'), {}}};
+    EXPECT_THROW(write_zip_stored(long_name), FatalFault);
 }
 
 TEST(BatchEntryFileName, Names) {

@@ -1,0 +1,75 @@
+#include "sheet_paint.hpp"
+
+#include "zemlitra/resample.hpp"
+
+namespace zemlitra {
+
+namespace {
+
+constexpr Rgb kCutGuideColour{215, 215, 222};
+constexpr Rgb kFoldLineColour{190, 190, 200};
+constexpr std::uint32_t kFoldDash = 24;
+
+std::uint8_t* pixel_at(PageImage& page, std::int64_t x, std::int64_t y) {
+    if (x < 0 || y < 0 || x >= page.width || y >= page.height)
+        return nullptr;
+    return &page.pixels[(static_cast<std::size_t>(y) * page.width + static_cast<std::size_t>(x)) *
+                        3];
+}
+
+void set_pixel(PageImage& page, std::int64_t x, std::int64_t y, Rgb colour) {
+    if (std::uint8_t* pixel = pixel_at(page, x, y)) {
+        pixel[0] = colour.r;
+        pixel[1] = colour.g;
+        pixel[2] = colour.b;
+    }
+}
+
+std::uint8_t blend_over(std::uint8_t source, std::uint8_t alpha, std::uint8_t old) {
+    return static_cast<std::uint8_t>((source * alpha + old * (255 - alpha)) / 255);
+}
+
+}  // namespace
+
+void draw_cut_guide(PageImage& page, CellRect cell) {
+    const std::int64_t right = std::int64_t{cell.x} + cell.w - 1;
+    const std::int64_t bottom = std::int64_t{cell.y} + cell.h - 1;
+    for (std::int64_t x = cell.x; x <= right; ++x) {
+        set_pixel(page, x, cell.y, kCutGuideColour);
+        set_pixel(page, x, bottom, kCutGuideColour);
+    }
+    for (std::int64_t y = cell.y; y <= bottom; ++y) {
+        set_pixel(page, cell.x, y, kCutGuideColour);
+        set_pixel(page, right, y, kCutGuideColour);
+    }
+}
+
+void draw_fold_line(PageImage& page, std::int32_t y, std::uint32_t length) {
+    for (std::int64_t row = std::int64_t{y} - 1; row <= std::int64_t{y} + 1; ++row) {
+        for (std::uint32_t x = 0; x < length; ++x) {
+            if ((x / kFoldDash) % 2 == 0)
+                set_pixel(page, x, row, kFoldLineColour);
+        }
+    }
+}
+
+void blit_qr_image(PageImage& page, const Bitmap& code, std::int32_t x, std::int32_t y,
+                   std::uint32_t side) {
+    if (side == 0 || code.width == 0 || code.height == 0)
+        return;
+    const ResizeFilter filter = code.width >= side ? ResizeFilter::Lanczos3 : ResizeFilter::Nearest;
+    const Bitmap scaled = resize(code, side, side, filter);
+    for (std::uint32_t row = 0; row < side; ++row) {
+        const std::uint8_t* source = &scaled.pixels[std::size_t{row} * side * 4];
+        for (std::uint32_t column = 0; column < side; ++column, source += 4) {
+            std::uint8_t* target = pixel_at(page, std::int64_t{x} + column, std::int64_t{y} + row);
+            if (target == nullptr)
+                continue;
+            const std::uint8_t alpha = source[3];
+            for (int channel = 0; channel < 3; ++channel)
+                target[channel] = blend_over(source[channel], alpha, target[channel]);
+        }
+    }
+}
+
+}  // namespace zemlitra

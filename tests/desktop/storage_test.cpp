@@ -1,0 +1,347 @@
+#include "storage.hpp"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spdlog/sinks/base_sink.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <mutex>
+#include <random>
+#include <sstream>
+#include <thread>
+
+#include "log.hpp"
+
+namespace zemlitra {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Record {
+    std::string target;
+    spdlog::level::level_enum level;
+    std::string message;
+};
+
+class CaptureSink final : public spdlog::sinks::base_sink<std::mutex> {
+  public:
+    std::vector<Record> records;
+
+  protected:
+    void sink_it_(const spdlog::details::log_msg& msg) override {
+        records.push_back({std::string(msg.logger_name.data(), msg.logger_name.size()), msg.level,
+                           std::string(msg.payload.data(), msg.payload.size())});
+    }
+    void flush_() override {}
+};
+
+std::string read_text(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    return buffer.str();
+}
+
+void write_text(const fs::path& path, std::string_view text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+unsigned mode_of(const fs::path& path) {
+    struct stat st {};
+    EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
+    return st.st_mode & 0777;
+}
+
+Library library_named(std::string name) {
+    Library library;
+    library.schema = 1;
+    library.lang = Lang::Es;
+    library.codes.push_back(Design{std::move(name), Wifi{"net", "secret", WifiSecurity::Wpa, false},
+                                   Style{}, Bytes{1, 2, 3}});
+    library.last_dir = "/home/user/exports";
+    library.theme = Theme::Dark;
+    return library;
+}
+
+std::string pretty(const Library& library) {
+    return *serialize_library_pretty(library);
+}
+
+Library loaded(const fs::path& file) {
+    LoadOutcome outcome = load_library(file);
+    EXPECT_TRUE(std::holds_alternative<Library>(outcome)) << file;
+    return std::holds_alternative<Library>(outcome) ? std::get<Library>(outcome) : Library{};
+}
+
+constexpr auto kStartTime = std::chrono::system_clock::time_point(std::chrono::seconds(1700000000));
+
+class Storage : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/zemlitra-storage-XXXXXX";
+        root_ = ::mkdtemp(pattern);
+        dir_ = root_ / "Tarnquill" / "Zemlitra";
+        log::add_sink(sink_);
+    }
+    void TearDown() override {
+        log::remove_sink(sink_);
+        fs::remove_all(root_);
+    }
+
+    fs::path file() const { return dir_ / "codes.json"; }
+    fs::path backup() const { return dir_ / "codes.json.bak"; }
+    fs::path temporary() const { return dir_ / "codes.json.tmp"; }
+
+    bool logged(std::string_view target, spdlog::level::level_enum level,
+                std::string_view text) const {
+        for (const Record& record : sink_->records) {
+            if (record.target == target && record.level == level &&
+                record.message.find(text) != std::string::npos)
+                return true;
+        }
+        return false;
+    }
+
+    fs::path root_;
+    fs::path dir_;
+    std::shared_ptr<CaptureSink> sink_ = std::make_shared<CaptureSink>();
+};
+
+TEST_F(Storage, FirstSaveCreatesTheFoldersAndAPrivateFileWithoutBackup) {
+    LibraryStore store(dir_);
+    Library library = library_named("a");
+    library.schema = 0;  // the store always writes schema 1
+    ASSERT_EQ(store.save(library), std::nullopt);
+    EXPECT_EQ(read_text(file()), pretty(library_named("a")));
+    EXPECT_EQ(mode_of(file()), 0600u);
+    EXPECT_FALSE(fs::exists(backup()));
+    EXPECT_FALSE(fs::exists(temporary()));
+}
+
+TEST_F(Storage, EachSaveKeepsThePreviousFileAsAPrivateBackup) {
+    fs::create_directories(dir_);
+    write_text(file(), pretty(library_named("old")));
+    fs::permissions(file(), fs::perms(0644));
+    write_text(temporary(), "left over from a failed save");
+
+    LibraryStore store(dir_);
+    ASSERT_EQ(store.save(library_named("a")), std::nullopt);
+    ASSERT_EQ(store.save(library_named("b")), std::nullopt);
+    EXPECT_EQ(read_text(file()), pretty(library_named("b")));
+    EXPECT_EQ(read_text(backup()), pretty(library_named("a")));
+    EXPECT_EQ(mode_of(backup()), 0600u);
+    EXPECT_FALSE(fs::exists(temporary()));
+}
+
+TEST_F(Storage, DamagedFileWithoutGoodBackupIsSetAside) {
+    // The folder name is not valid UTF-8: the notice shows U+FFFD for it.
+    dir_ = root_ / "caf\xFF";
+    fs::create_directories(dir_);
+    write_text(file(), "{ \"codes\": [");
+    write_text(backup(), "also damaged");
+
+    LibraryStore store(dir_);
+    const StartupLibrary start = store.load_at_startup(kStartTime);
+    EXPECT_EQ(start.library, Library{});
+    const fs::path aside = dir_ / "codes.damaged-1700000000.json";
+    EXPECT_EQ(start.notice, "Your saved codes file was damaged and was set aside as " +
+                                (root_ / "caf\uFFFD" / "codes.damaged-1700000000.json").string() +
+                                ".");
+    EXPECT_EQ(read_text(aside), "{ \"codes\": [");
+    EXPECT_FALSE(fs::exists(file()));
+    EXPECT_TRUE(logged("Zemlitra::storage", spdlog::level::warn,
+                       "codes.json unreadable (parse error at line 1"));
+    EXPECT_TRUE(logged("Zemlitra::storage", spdlog::level::warn, "); trying backup"));
+
+    ASSERT_EQ(store.save(library_named("new")), std::nullopt);
+    EXPECT_EQ(loaded(file()), library_named("new"));
+    EXPECT_EQ(read_text(backup()), "also damaged");
+}
+
+TEST_F(Storage, DamagedFileWithGoodBackupIsRestoredAndTheBackupSurvivesTheNextSave) {
+    fs::create_directories(dir_);
+    write_text(file(), "{\"theme\":\"dark\"}");
+    write_text(backup(), pretty(library_named("good")));
+
+    LibraryStore store(dir_);
+    const StartupLibrary start = store.load_at_startup(kStartTime);
+    EXPECT_EQ(start.library, library_named("good"));
+    EXPECT_EQ(start.notice, "Restored your codes from the backup copy.");
+    EXPECT_EQ(read_text(file()), "{\"theme\":\"dark\"}");
+
+    ASSERT_EQ(store.save(library_named("edited")), std::nullopt);
+    EXPECT_EQ(loaded(file()), library_named("edited"));
+    EXPECT_EQ(loaded(backup()), library_named("good"));
+
+    ASSERT_EQ(store.save(library_named("again")), std::nullopt);
+    EXPECT_EQ(loaded(backup()), library_named("edited"));
+}
+
+TEST_F(Storage, DamagedFileThatCannotBeMovedStaysAndIsCopiedAsideBeforeTheNextSave) {
+    fs::create_directories(dir_);
+    write_text(file(), "damaged");
+    const fs::path aside = dir_ / "codes.damaged-1700000000.json";
+    fs::create_directory(aside);  // blocks the move
+
+    LibraryStore store(dir_);
+    const StartupLibrary start = store.load_at_startup(kStartTime);
+    EXPECT_EQ(start.library, Library{});
+    EXPECT_EQ(start.notice, "Your saved codes file could not be read and was left in place at " +
+                                file().string() + ".");
+    EXPECT_EQ(read_text(file()), "damaged");
+
+    // While no copy can be kept, the damaged file is not replaced.
+    EXPECT_NE(store.save(library_named("new")), std::nullopt);
+    EXPECT_EQ(read_text(file()), "damaged");
+
+    fs::remove(aside);
+    ASSERT_EQ(store.save(library_named("new")), std::nullopt);
+    EXPECT_EQ(read_text(aside), "damaged");
+    EXPECT_EQ(mode_of(aside), 0600u);
+    EXPECT_EQ(loaded(file()), library_named("new"));
+    EXPECT_FALSE(fs::exists(backup()));
+}
+
+TEST_F(Storage, UnwritableFolderFailsTheSaveAndLogsIt) {
+    fs::create_directories(root_);
+    write_text(root_ / "Tarnquill", "a file where the folder should be");
+    LibraryStore store(dir_);
+    const auto error = store.save(library_named("a"));
+    ASSERT_NE(error, std::nullopt);
+    EXPECT_TRUE(logged("Zemlitra::app", spdlog::level::err, "saving library: " + *error));
+    EXPECT_FALSE(fs::exists(dir_));
+}
+
+TEST_F(Storage, FailedRenameKeepsTheOldFile) {
+    fs::create_directories(file());  // codes.json is a folder: the rename cannot replace it
+    LibraryStore store(dir_);
+    EXPECT_NE(store.save(library_named("a")), std::nullopt);
+    EXPECT_TRUE(fs::is_directory(file()));
+    EXPECT_EQ(read_text(temporary()), pretty(library_named("a")));
+}
+
+TEST_F(Storage, LastDirThatIsNotUtf8IsDroppedAndTheRestSaved) {
+    LibraryStore store(dir_);
+    Library library = library_named("a");
+    library.last_dir = "/home/\xFF";
+    ASSERT_EQ(store.save(library), std::nullopt);
+    Library expected = library_named("a");
+    expected.last_dir.reset();
+    EXPECT_EQ(loaded(file()), expected);
+    EXPECT_TRUE(logged("Zemlitra::storage", spdlog::level::warn, "not valid UTF-8"));
+}
+
+TEST_F(Storage, LoadDistinguishesMissingUnreadableAndGoodFiles) {
+    EXPECT_TRUE(std::holds_alternative<NoLibrary>(load_library(file())));
+    fs::create_directories(file());
+    EXPECT_TRUE(std::holds_alternative<std::string>(load_library(file())));
+    EXPECT_TRUE(std::holds_alternative<Library>(
+        load_library(ZEMLITRA_TEST_DATA_DIR "/library/pretty.json")));
+
+    LibraryStore store(root_ / "fresh");
+    const StartupLibrary start = store.load_at_startup(kStartTime);
+    EXPECT_EQ(start.library, Library{});
+    EXPECT_EQ(start.notice, std::nullopt);
+    EXPECT_TRUE(sink_->records.empty());
+}
+
+// Sets or unsets environment variables for one test and restores them.
+class ScopedEnv {
+  public:
+    ScopedEnv(std::initializer_list<std::pair<const char*, const char*>> values) {
+        for (const auto& [name, value] : values) {
+            const char* old = std::getenv(name);
+            saved_.push_back({name, old ? std::optional<std::string>(old) : std::nullopt});
+            if (value)
+                ::setenv(name, value, 1);
+            else
+                ::unsetenv(name);
+        }
+    }
+    ~ScopedEnv() {
+        for (const auto& [name, value] : saved_) {
+            if (value)
+                ::setenv(name.c_str(), value->c_str(), 1);
+            else
+                ::unsetenv(name.c_str());
+        }
+    }
+
+  private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+TEST(DataDir, FollowsTheEnvironmentInOrder) {
+    struct Case {
+        const char* appdata;
+        const char* xdg;
+        const char* home;
+        const char* tmpdir;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"/a", "/x", "/h", "/t", "/a/Tarnquill/Zemlitra"},
+        {nullptr, "/x", "/h", "/t", "/x/Tarnquill/Zemlitra"},
+        {nullptr, "", "/h", "/t", "Tarnquill/Zemlitra"},
+        {nullptr, nullptr, "/h", "/t", "/h/.local/share/Tarnquill/Zemlitra"},
+        {nullptr, nullptr, nullptr, "/t", "/t/Tarnquill/Zemlitra"},
+        {nullptr, nullptr, nullptr, nullptr, "/tmp/Tarnquill/Zemlitra"},
+    };
+    for (const Case& c : cases) {
+        const ScopedEnv env{{"APPDATA", c.appdata},
+                            {"XDG_DATA_HOME", c.xdg},
+                            {"HOME", c.home},
+                            {"TMPDIR", c.tmpdir}};
+        EXPECT_EQ(data_dir(), fs::path(c.expected));
+    }
+    const ScopedEnv env{{"APPDATA", "/a"}};
+    EXPECT_EQ(log_file_path(), fs::path("/a/Tarnquill/Zemlitra/logs/zemlitra.log"));
+}
+
+// A library of a few megabytes, so that a save takes long enough to be
+// interrupted in the middle.
+Library large_library(std::string name) {
+    Library library = library_named(name);
+    for (int i = 0; i < 400; ++i) {
+        library.codes.push_back(Design{name + std::to_string(i), Text{std::string(2000, 'x')},
+                                       Style{}, Bytes(3000, static_cast<std::uint8_t>(i))});
+    }
+    return library;
+}
+
+TEST_F(Storage, KilledSavesLeaveTheOldOrTheNewLibrary) {
+    const Library first = large_library("first");
+    const Library second = large_library("second");
+    LibraryStore store(dir_);
+    ASSERT_EQ(store.save(first), std::nullopt);
+
+    std::mt19937 random(20261231);
+    std::uniform_int_distribution<int> delay_us(0, 30000);
+    for (int kill_count = 0; kill_count < 50; ++kill_count) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::alarm(10);  // never outlives the test
+            LibraryStore saver(dir_);
+            for (int i = 0;; ++i)
+                saver.save(i % 2 == 0 ? second : first);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(delay_us(random)));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+
+        LoadOutcome outcome = load_library(file());
+        ASSERT_TRUE(std::holds_alternative<Library>(outcome)) << "after kill " << kill_count;
+        const Library& library = std::get<Library>(outcome);
+        EXPECT_TRUE(library == first || library == second) << "after kill " << kill_count;
+    }
+}
+
+}  // namespace
+}  // namespace zemlitra
