@@ -2,24 +2,29 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include "zemlitra/library.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    auto library = zemlitra::deserialize_library(bytes);
+    using namespace zemlitra;
+    const auto library =
+        deserialize_library(std::string_view(reinterpret_cast<const char*>(data), size));
     if (!library) {
         return 0;
     }
-    library->schema = 1;  // as every save writes it
-    const auto written = zemlitra::serialize_library_pretty(*library);
-    if (!written) {
-        return 0;  // a last_dir that is not valid UTF-8
+    const auto text = serialize_library_pretty(*library);
+    if (!text) {
+        std::abort();  // whatever reads is valid UTF-8, so it writes
     }
-    const auto again = zemlitra::deserialize_library(*written);
-    if (!again || *again != *library) {
+    const auto back = deserialize_library(*text);
+    if (!back || *back != *library) {
         std::abort();
+    }
+    for (const Design& design : library->codes) {
+        std::string key;
+        serialize_design_compact(design, key);
     }
     return 0;
 }
