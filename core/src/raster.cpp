@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "raster_coverage.hpp"
@@ -11,6 +13,8 @@ namespace zemlitra {
 namespace {
 
 constexpr std::uint64_t kFinderSide = 7;
+// Pixel rows worked out at once: the mask of a band stays in the cache.
+constexpr std::uint32_t kBandRows = 32;
 
 struct Geometry {
     std::uint64_t modules;  // per side of the symbol
@@ -24,19 +28,6 @@ Geometry geometry_of(const QrMatrix& matrix, const Style& style, std::uint32_t p
     return {matrix.width, module_size, module_size * static_cast<float>(style.quiet_zone)};
 }
 
-Bitmap background(const Style& style, std::uint32_t px) {
-    Bitmap canvas = make_rgba(px, px);
-    if (!style.bg)
-        return canvas;
-    for (std::size_t i = 0; i < canvas.pixels.size(); i += 4) {
-        canvas.pixels[i] = style.bg->r;
-        canvas.pixels[i + 1] = style.bg->g;
-        canvas.pixels[i + 2] = style.bg->b;
-        canvas.pixels[i + 3] = 255;
-    }
-    return canvas;
-}
-
 bool in_finder_area(std::uint64_t column, std::uint64_t row, std::uint64_t n) {
     const bool left = column < kFinderSide;
     const bool top = row < kFinderSide;
@@ -45,95 +36,129 @@ bool in_finder_area(std::uint64_t column, std::uint64_t row, std::uint64_t n) {
     return (top && (left || right)) || (bottom && left);
 }
 
-void draw_dots(std::vector<float>& coverage, const QrMatrix& matrix, const Style& style,
-               const Geometry& g, std::uint32_t px) {
+struct Square {
+    float x;
+    float y;
+    float side;
+    float fraction;
+};
+
+Square dot_square(DotShape dots, float x, float y, float m) {
+    switch (dots) {
+        case DotShape::Square:
+            // 0.01 px of overlap on every side: neighbours join without seams.
+            return {x - 0.01f, y - 0.01f, m + 0.02f, 0.0f};
+        case DotShape::Rounded:
+            return {x, y, m, 0.32f};
+        case DotShape::Circle:
+            break;
+    }
+    const float inset = 0.06f * m;
+    return {x + inset, y + inset, m - 2.0f * inset, 0.5f};
+}
+
+bool overlaps(PixelSpan span, const MaskWindow& band) {
+    return span.begin < band.top + band.height && span.end > band.top;
+}
+
+void draw_dots(MaskWindow band, const QrMatrix& matrix, const Style& style, const Geometry& g,
+               std::uint32_t px) {
     const float m = g.module_size;
     for (std::uint64_t row = 0; row < g.modules; ++row) {
+        const float y = static_cast<float>(row) * m + g.origin;
+        const Square first = dot_square(style.dots, g.origin, y, m);
+        if (!overlaps(covered_span(first.y, first.side, px), band))
+            continue;
         for (std::uint64_t column = 0; column < g.modules; ++column) {
             if (!matrix.dark(column, row) || in_finder_area(column, row, g.modules))
                 continue;
-            const float x = static_cast<float>(column) * m + g.origin;
-            const float y = static_cast<float>(row) * m + g.origin;
-            switch (style.dots) {
-                case DotShape::Square:
-                    fill_rounded_rect_coverage(coverage, px, x - 0.01f, y - 0.01f, m + 0.02f, 0.0f);
-                    break;
-                case DotShape::Rounded:
-                    fill_rounded_rect_coverage(coverage, px, x, y, m, 0.32f);
-                    break;
-                case DotShape::Circle: {
-                    const float inset = 0.06f * m;
-                    fill_rounded_rect_coverage(coverage, px, x + inset, y + inset, m - 2.0f * inset,
-                                               0.5f);
-                    break;
-                }
-            }
+            const Square dot =
+                dot_square(style.dots, static_cast<float>(column) * m + g.origin, y, m);
+            add_rounded_rect(band, px, dot.x, dot.y, dot.side, dot.fraction);
         }
     }
 }
 
-// A ring one module thick around a core of three modules, worked out in a
-// window over the eye and then added into the coverage.
-void draw_eye(std::vector<float>& coverage, std::uint32_t px, float ex, float ey, float m,
-              float fraction) {
+// The coverage of one finder eye in a window of its own.
+struct Eye {
+    PixelSpan columns;
+    PixelSpan rows;
+    std::vector<float> values;
+};
+
+// A ring one module thick around a core of three modules.
+Eye make_eye(std::uint32_t px, float ex, float ey, float m, float fraction) {
     const float side = 7.0f * m;
-    const PixelSpan columns = covered_span(ex, side, px);
-    const PixelSpan rows = covered_span(ey, side, px);
-    const std::size_t area = std::size_t{columns.size()} * rows.size();
-    if (area == 0)
-        return;
+    Eye eye{covered_span(ex, side, px), covered_span(ey, side, px), {}};
+    const std::size_t area = std::size_t{eye.columns.size()} * eye.rows.size();
     std::vector<float> outer(area, 0.0f);
     std::vector<float> inner(area, 0.0f);
-    std::vector<float> eye(area, 0.0f);
+    eye.values.assign(area, 0.0f);
     const auto window = [&](std::vector<float>& values) {
-        return MaskWindow{values.data(), columns.begin, rows.begin, columns.size()};
+        return MaskWindow{values.data(), eye.columns.begin, eye.rows.begin, eye.columns.size(),
+                          eye.rows.size()};
     };
     add_rounded_rect(window(outer), px, ex, ey, side, fraction);
     add_rounded_rect(window(inner), px, ex + m, ey + m, 5.0f * m, fraction);
     for (std::size_t i = 0; i < area; ++i)
-        eye[i] = std::min(eye[i] + std::max(outer[i] - inner[i], 0.0f), 1.0f);
-    add_rounded_rect(window(eye), px, ex + 2.0f * m, ey + 2.0f * m, 3.0f * m, fraction);
-    for (std::uint32_t j = 0; j < rows.size(); ++j) {
-        for (std::uint32_t i = 0; i < columns.size(); ++i) {
-            float& value = coverage[std::size_t{rows.begin + j} * px + columns.begin + i];
-            value = std::min(value + eye[std::size_t{j} * columns.size() + i], 1.0f);
-        }
-    }
+        eye.values[i] = std::min(eye.values[i] + std::max(outer[i] - inner[i], 0.0f), 1.0f);
+    add_rounded_rect(window(eye.values), px, ex + 2.0f * m, ey + 2.0f * m, 3.0f * m, fraction);
+    return eye;
 }
 
-void draw_eyes(std::vector<float>& coverage, const Style& style, const Geometry& g,
-               std::uint32_t px) {
+std::array<Eye, 3> make_eyes(const Style& style, const Geometry& g, std::uint32_t px) {
     const float fraction = style.round_corners ? 0.15f : 0.0f;
     const float m = g.module_size;
     const float far = g.origin + static_cast<float>(g.modules - kFinderSide) * m;
-    draw_eye(coverage, px, g.origin, g.origin, m, fraction);
-    draw_eye(coverage, px, far, g.origin, m, fraction);
-    draw_eye(coverage, px, g.origin, far, m, fraction);
+    return {make_eye(px, g.origin, g.origin, m, fraction), make_eye(px, far, g.origin, m, fraction),
+            make_eye(px, g.origin, far, m, fraction)};
+}
+
+void add_eye(MaskWindow band, const Eye& eye) {
+    const std::uint32_t top = std::max(eye.rows.begin, band.top);
+    const std::uint32_t bottom = std::min(eye.rows.end, band.top + band.height);
+    for (std::uint32_t y = top; y < bottom; ++y) {
+        const float* from =
+            eye.values.data() + std::size_t{y - eye.rows.begin} * eye.columns.size();
+        float* to = band.values + std::size_t{y - band.top} * band.width + eye.columns.begin;
+        for (std::uint32_t i = 0; i < eye.columns.size(); ++i)
+            to[i] = std::min(to[i] + from[i], 1.0f);
+    }
 }
 
 std::uint8_t to_channel(float value) {
     return static_cast<std::uint8_t>(std::clamp(std::round(value), 0.0f, 255.0f));
 }
 
-// The code colour over the canvas by coverage, with straight alpha.
-void composite_code(Bitmap& canvas, const std::vector<float>& coverage, Rgb fg) {
-    const float colour[3] = {static_cast<float>(fg.r), static_cast<float>(fg.g),
-                             static_cast<float>(fg.b)};
-    for (std::size_t p = 0; p < coverage.size(); ++p) {
-        const float s = coverage[p];
-        if (s <= 0.0f)
-            continue;
-        std::uint8_t* pixel = canvas.pixels.data() + p * 4;
-        const float a = static_cast<float>(pixel[3]) / 255.0f;
-        const float t = s + a * (1.0f - s);
-        if (t <= 0.0f) {
-            std::fill_n(pixel, 4, 0);
-            continue;
-        }
-        for (std::size_t c = 0; c < 3; ++c)
-            pixel[c] =
-                to_channel((colour[c] * s + static_cast<float>(pixel[c]) * a * (1.0f - s)) / t);
-        pixel[3] = to_channel(255.0f * t);
+using Rgba = std::array<std::uint8_t, 4>;
+
+// The code colour over the background by coverage s, with straight alpha.
+Rgba shade(float s, Rgb fg, const Rgba& background) {
+    if (s <= 0.0f)
+        return background;
+    if (s >= 1.0f)
+        return {fg.r, fg.g, fg.b, 255};
+    const float a = static_cast<float>(background[3]) / 255.0f;
+    const float t = s + a * (1.0f - s);
+    if (t <= 0.0f)
+        return {0, 0, 0, 0};
+    const auto blend = [&](std::uint8_t code, std::uint8_t under) {
+        return to_channel(
+            (static_cast<float>(code) * s + static_cast<float>(under) * a * (1.0f - s)) / t);
+    };
+    return {blend(fg.r, background[0]), blend(fg.g, background[1]), blend(fg.b, background[2]),
+            to_channel(255.0f * t)};
+}
+
+// The band's pixels of the canvas from their coverage.
+void paint(Bitmap& canvas, const MaskWindow& band, const Style& style) {
+    const Rgba background =
+        style.bg ? Rgba{style.bg->r, style.bg->g, style.bg->b, 255} : Rgba{0, 0, 0, 0};
+    std::uint8_t* const pixels = canvas.pixels.data() + std::size_t{band.top} * band.width * 4;
+    const std::size_t size = std::size_t{band.width} * band.height;
+    for (std::size_t p = 0; p < size; ++p) {
+        const Rgba pixel = shade(band.values[p], style.fg, background);
+        std::memcpy(pixels + p * 4, pixel.data(), 4);
     }
 }
 
@@ -141,12 +166,18 @@ void composite_code(Bitmap& canvas, const std::vector<float>& coverage, Rgb fg) 
 
 Bitmap render_raster(const QrMatrix& matrix, const Style& style, std::uint32_t px,
                      const std::optional<Bitmap>& logo) {
-    Bitmap canvas = background(style, px);
+    Bitmap canvas = make_rgba(px, px);
     const Geometry g = geometry_of(matrix, style, px);
-    std::vector<float> coverage(std::size_t{px} * px, 0.0f);
-    draw_dots(coverage, matrix, style, g, px);
-    draw_eyes(coverage, style, g, px);
-    composite_code(canvas, coverage, style.fg);
+    const std::array<Eye, 3> eyes = make_eyes(style, g, px);
+    std::vector<float> mask(std::size_t{kBandRows} * px);
+    for (std::uint32_t top = 0; top < px; top += kBandRows) {
+        const MaskWindow band{mask.data(), 0, top, px, std::min(kBandRows, px - top)};
+        std::fill(mask.begin(), mask.end(), 0.0f);
+        draw_dots(band, matrix, style, g, px);
+        for (const Eye& eye : eyes)
+            add_eye(band, eye);
+        paint(canvas, band, style);
+    }
     if (logo)
         draw_logo(canvas, *logo, style);
     return canvas;

@@ -23,10 +23,11 @@ struct MaskWindow {
     std::uint32_t left;
     std::uint32_t top;
     std::uint32_t width;
+    std::uint32_t height;
 };
 
-// Adds the coverage of the rounded square into the window, which must hold
-// the square's covered spans.
+// Adds the coverage of the rounded square into the pixels of the window;
+// the rest of the square is left out.
 void add_rounded_rect(MaskWindow window, std::uint32_t px, float x, float y, float side,
                       float fraction);
 

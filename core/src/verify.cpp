@@ -1,6 +1,7 @@
 #include "zemlitra/verify.hpp"
 
 #include <algorithm>
+#include <cstring>
 
 #include "readers.hpp"
 #include "zemlitra/resample.hpp"
@@ -24,8 +25,18 @@ std::uint8_t grey_value(const std::uint8_t* rgba) {
 GreyPicture to_grey(const Bitmap& rgba) {
     GreyPicture grey{rgba.width, rgba.height, {}};
     grey.values.resize(std::size_t{rgba.width} * rgba.height);
-    for (std::size_t p = 0; p < grey.values.size(); ++p)
-        grey.values[p] = grey_value(rgba.pixels.data() + p * 4);
+    // Rendered codes hold long runs of one colour: each run is worked out once.
+    std::uint32_t last_rgba = 0;
+    std::uint8_t last_grey = grey_value(reinterpret_cast<const std::uint8_t*>(&last_rgba));
+    for (std::size_t p = 0; p < grey.values.size(); ++p) {
+        std::uint32_t value;
+        std::memcpy(&value, rgba.pixels.data() + p * 4, 4);
+        if (value != last_rgba) {
+            last_rgba = value;
+            last_grey = grey_value(rgba.pixels.data() + p * 4);
+        }
+        grey.values[p] = last_grey;
+    }
     return grey;
 }
 

@@ -22,8 +22,10 @@ Bitmap white(std::uint32_t width, std::uint32_t height) {
 }
 
 TEST(DecodeAll, BothReadersReadAClearCode) {
-    const std::vector<std::string> texts = decode_all(code_picture("https://example.com/a", 400));
-    EXPECT_EQ(texts, (std::vector<std::string>{"https://example.com/a", "https://example.com/a"}));
+    for (const std::string text : {"https://example.com/a", "Caf\u00E9 \u20AC 5 \U0001F600"}) {
+        const std::vector<std::string> texts = decode_all(code_picture(text, 400));
+        EXPECT_EQ(texts, (std::vector<std::string>{text, text}));
+    }
 }
 
 TEST(DecodeAll, ReadsTransparentAreasAsWhite) {
