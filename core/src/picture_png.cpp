@@ -45,6 +45,28 @@ void flush_nothing(png_structp) {}
 
 void ignore_warning(png_structp, png_const_charp) {}
 
+std::uint32_t read_be32(const std::uint8_t* bytes) {
+    return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 |
+           std::uint32_t{bytes[2]} << 8 | bytes[3];
+}
+
+// libpng allocates a chunk's declared length before reading it, so a chunk
+// that claims more bytes than the file holds is refused here first.
+bool chunks_fit_in_file(ByteSpan bytes) {
+    constexpr std::size_t kSignatureBytes = 8;
+    constexpr std::size_t kChunkOverhead = 12;  // length, type and CRC
+    std::size_t offset = kSignatureBytes;
+    while (bytes.size() - offset >= kChunkOverhead) {
+        const std::uint32_t length = read_be32(bytes.data() + offset);
+        if (length > bytes.size() - offset - kChunkOverhead)
+            return false;
+        if (std::memcmp(bytes.data() + offset + 4, "IEND", 4) == 0)
+            break;
+        offset += kChunkOverhead + length;
+    }
+    return true;
+}
+
 class PngReadStruct {
   public:
     PngReadStruct()
@@ -165,6 +187,8 @@ bool write_all(png_structp png, png_infop info, const Bitmap& bitmap, png_bytepp
 }  // namespace
 
 std::optional<Bitmap> decode_png(ByteSpan bytes) {
+    if (bytes.size() < 8 || !chunks_fit_in_file(bytes))
+        return std::nullopt;
     PngReadStruct reader;
     if (!reader.valid())
         return std::nullopt;

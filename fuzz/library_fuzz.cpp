@@ -1,8 +1,8 @@
-// Any bytes given to the library reader: it accepts or refuses without a
-// fault, and what it accepts is written and read back to the same library.
-
+// Library files: whatever reads must write back and read again the same.
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include "zemlitra/library.hpp"
@@ -11,16 +11,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace zemlitra;
     const auto library =
         deserialize_library(std::string_view(reinterpret_cast<const char*>(data), size));
-    if (!library)
+    if (!library) {
         return 0;
-    const Library& written = *library;
-    const auto text = serialize_library_pretty(written);
-    if (!text)
-        std::abort();
+    }
+    const auto text = serialize_library_pretty(*library);
+    if (!text) {
+        std::abort();  // whatever reads is valid UTF-8, so it writes
+    }
     const auto back = deserialize_library(*text);
-    if (!back || !(*back == written))
+    if (!back || *back != *library) {
         std::abort();
-    for (const Design& design : written.codes) {
+    }
+    for (const Design& design : library->codes) {
         std::string key;
         serialize_design_compact(design, key);
     }
