@@ -148,17 +148,41 @@ bool contains_white_space(std::string_view text) {
     return found;
 }
 
+namespace {
+
+bool is_white_space_at(std::string_view text, std::size_t pos, std::size_t end) {
+    const DecodedScalar d = decode_utf8(text, pos);
+    return d.valid && pos + d.length == end && is_white_space(d.scalar);
+}
+
+// Start of the scalar that ends at `end`: every byte that is not a
+// continuation byte starts one, and a valid scalar is at most four bytes.
+std::size_t last_scalar_start(std::string_view text, std::size_t begin, std::size_t end) {
+    std::size_t pos = end - 1;
+    while (pos > begin && end - pos < 4 && (static_cast<unsigned char>(text[pos]) & 0xC0) == 0x80)
+        --pos;
+    return pos;
+}
+
+}  // namespace
+
+// Scans inwards from both ends, so a long text costs only its white space.
 std::string_view trim(std::string_view text) {
-    std::size_t begin = text.size();
-    std::size_t end = 0;
-    for_each_scalar(text, [&](const DecodedScalar& d, std::size_t pos) {
-        if (d.valid && is_white_space(d.scalar))
-            return;
-        if (begin == text.size())
-            begin = pos;
-        end = pos + d.length;
-    });
-    if (begin >= end)
+    std::size_t begin = 0;
+    while (begin < text.size()) {
+        const DecodedScalar d = decode_utf8(text, begin);
+        if (!d.valid || !is_white_space(d.scalar))
+            break;
+        begin += d.length;
+    }
+    std::size_t end = text.size();
+    while (end > begin) {
+        const std::size_t start = last_scalar_start(text, begin, end);
+        if (!is_white_space_at(text, start, end))
+            break;
+        end = start;
+    }
+    if (begin == end)
         return text.substr(0, 0);
     return text.substr(begin, end - begin);
 }

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+
 namespace zemlitra {
 namespace {
 
@@ -19,6 +23,34 @@ TEST(Unicode, InvalidBytesCountOncePerSequenceAndAreNotSpace) {
     EXPECT_FALSE(is_valid_utf8(broken));
     EXPECT_EQ(to_valid_utf8(broken), "a\uFFFD\uFFFD \uFFFD");
     EXPECT_EQ(trim(" \xFF "), "\xFF");
+}
+
+// Trimming from the end must agree with reading the text from the start,
+// whatever broken bytes stand next to the white space.
+TEST(Unicode, TrimMatchesAForwardReadingOfBrokenText) {
+    const auto forward_trim = [](std::string_view text) {
+        std::size_t begin = text.size();
+        std::size_t end = 0;
+        for_each_scalar(text, [&](const DecodedScalar& d, std::size_t pos) {
+            if (d.valid && is_white_space(d.scalar))
+                return;
+            begin = std::min(begin, pos);
+            end = pos + d.length;
+        });
+        return begin < end ? text.substr(begin, end - begin) : std::string_view{};
+    };
+    const std::string pieces[] = {"a",    " ",    "\xC2\xA0", "\xE3\x80\x80",     "\xE3\x80",
+                                  "\x80", "\xC2", "\xE3",     "\xF0\x9F\x98\x80", "\xF0\x9F",
+                                  "\xFF"};
+    std::uint32_t state = 12345;
+    for (int round = 0; round < 20000; ++round) {
+        std::string text;
+        for (int n = 0; n < 6; ++n) {
+            state = state * 1103515245u + 12345u;
+            text += pieces[(state >> 16) % std::size(pieces)];
+        }
+        ASSERT_EQ(trim(text), forward_trim(text)) << testing::PrintToString(text);
+    }
 }
 
 TEST(Unicode, RejectsOverlongSurrogatesAndOutOfRange) {
