@@ -67,43 +67,39 @@ bool chunks_fit_in_file(ByteSpan bytes) {
     return true;
 }
 
-class PngReadStruct {
+enum class PngDirection { Read, Write };
+
+// libpng's state for reading or writing one picture, released when it goes.
+template <PngDirection direction>
+class PngStruct {
   public:
-    PngReadStruct()
-        : png_(png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, jump_on_error,
-                                      ignore_warning)),
-          info_(png_ ? png_create_info_struct(png_) : nullptr) {}
-    ~PngReadStruct() { png_destroy_read_struct(&png_, &info_, nullptr); }
-    PngReadStruct(const PngReadStruct&) = delete;
-    PngReadStruct& operator=(const PngReadStruct&) = delete;
+    PngStruct() : png_(create()), info_(png_ ? png_create_info_struct(png_) : nullptr) {}
+    ~PngStruct() {
+        if constexpr (direction == PngDirection::Read)
+            png_destroy_read_struct(&png_, &info_, nullptr);
+        else
+            png_destroy_write_struct(&png_, &info_);
+    }
+    PngStruct(const PngStruct&) = delete;
+    PngStruct& operator=(const PngStruct&) = delete;
 
     png_structp png() const { return png_; }
     png_infop info() const { return info_; }
     bool valid() const { return png_ && info_; }
 
   private:
+    static png_structp create() {
+        const auto create_struct =
+            direction == PngDirection::Read ? png_create_read_struct : png_create_write_struct;
+        return create_struct(PNG_LIBPNG_VER_STRING, nullptr, jump_on_error, ignore_warning);
+    }
+
     png_structp png_;
     png_infop info_;
 };
 
-class PngWriteStruct {
-  public:
-    PngWriteStruct()
-        : png_(png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, jump_on_error,
-                                       ignore_warning)),
-          info_(png_ ? png_create_info_struct(png_) : nullptr) {}
-    ~PngWriteStruct() { png_destroy_write_struct(&png_, &info_); }
-    PngWriteStruct(const PngWriteStruct&) = delete;
-    PngWriteStruct& operator=(const PngWriteStruct&) = delete;
-
-    png_structp png() const { return png_; }
-    png_infop info() const { return info_; }
-    bool valid() const { return png_ && info_; }
-
-  private:
-    png_structp png_;
-    png_infop info_;
-};
+using PngReadStruct = PngStruct<PngDirection::Read>;
+using PngWriteStruct = PngStruct<PngDirection::Write>;
 
 // Palette and low-depth grey become 8-bit, transparency an alpha channel;
 // 16-bit samples arrive in host byte order. The depth is otherwise kept.
