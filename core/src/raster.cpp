@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "code_layout.hpp"
 #include "raster_coverage.hpp"
 #include "raster_logo.hpp"
 #include "zemlitra/render.hpp"
@@ -12,7 +13,6 @@ namespace zemlitra {
 
 namespace {
 
-constexpr std::uint64_t kFinderSide = 7;
 // Pixel rows worked out at once: the mask of a band stays in the cache.
 constexpr std::uint32_t kBandRows = 32;
 
@@ -23,17 +23,9 @@ struct Geometry {
 };
 
 Geometry geometry_of(const QrMatrix& matrix, const Style& style, std::uint32_t px) {
-    const std::uint64_t total = matrix.width + 2 * std::uint64_t{style.quiet_zone};
-    const float module_size = static_cast<float>(px) / static_cast<float>(total);
+    const float module_size =
+        static_cast<float>(px) / static_cast<float>(side_modules(matrix, style));
     return {matrix.width, module_size, module_size * static_cast<float>(style.quiet_zone)};
-}
-
-bool in_finder_area(std::uint64_t column, std::uint64_t row, std::uint64_t n) {
-    const bool left = column < kFinderSide;
-    const bool top = row < kFinderSide;
-    const bool right = column >= n - kFinderSide;
-    const bool bottom = row >= n - kFinderSide;
-    return (top && (left || right)) || (bottom && left);
 }
 
 struct Square {
@@ -91,17 +83,16 @@ Eye make_eye(std::uint32_t px, float ex, float ey, float m, float fraction) {
     const float side = 7.0f * m;
     Eye eye{covered_span(ex, side, px), covered_span(ey, side, px), {}};
     const std::size_t area = std::size_t{eye.columns.size()} * eye.rows.size();
-    std::vector<float> outer(area, 0.0f);
     std::vector<float> inner(area, 0.0f);
     eye.values.assign(area, 0.0f);
     const auto window = [&](std::vector<float>& values) {
         return MaskWindow{values.data(), eye.columns.begin, eye.rows.begin, eye.columns.size(),
                           eye.rows.size()};
     };
-    add_rounded_rect(window(outer), px, ex, ey, side, fraction);
+    add_rounded_rect(window(eye.values), px, ex, ey, side, fraction);
     add_rounded_rect(window(inner), px, ex + m, ey + m, 5.0f * m, fraction);
     for (std::size_t i = 0; i < area; ++i)
-        eye.values[i] = std::min(eye.values[i] + std::max(outer[i] - inner[i], 0.0f), 1.0f);
+        eye.values[i] = std::max(eye.values[i] - inner[i], 0.0f);
     add_rounded_rect(window(eye.values), px, ex + 2.0f * m, ey + 2.0f * m, 3.0f * m, fraction);
     return eye;
 }
@@ -140,8 +131,6 @@ Rgba shade(float s, Rgb fg, const Rgba& background) {
         return {fg.r, fg.g, fg.b, 255};
     const float a = static_cast<float>(background[3]) / 255.0f;
     const float t = s + a * (1.0f - s);
-    if (t <= 0.0f)
-        return {0, 0, 0, 0};
     const auto blend = [&](std::uint8_t code, std::uint8_t under) {
         return to_channel(
             (static_cast<float>(code) * s + static_cast<float>(under) * a * (1.0f - s)) / t);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "code_layout.hpp"
 #include "raster_coverage.hpp"
 #include "zemlitra/resample.hpp"
 
@@ -10,14 +11,12 @@ namespace zemlitra {
 
 namespace {
 
-// 22 % of the side, less for a wide quiet zone, never under 60 % of that.
 std::uint32_t logo_size(std::uint32_t px, std::uint32_t quiet_zone) {
-    const float scale = std::max(1.0f + (2.0f * static_cast<float>(quiet_zone)) / -50.0f, 0.6f);
-    return to_u32(std::round(scale * (static_cast<float>(px) * 0.22f)));
+    return to_u32(std::round(logo_side(static_cast<float>(px), quiet_zone)));
 }
 
 void draw_plate(Bitmap& canvas, std::uint32_t plate, Rgb colour) {
-    const float r = 0.22f * static_cast<float>(plate);
+    const float r = kPlateRadiusShare * static_cast<float>(plate);
     const float far = static_cast<float>(plate) - r;
     const std::uint32_t offset = (canvas.width - plate) / 2;
     for (std::uint32_t j = 0; j < plate; ++j) {
@@ -38,10 +37,6 @@ void draw_plate(Bitmap& canvas, std::uint32_t plate, Rgb colour) {
     }
 }
 
-std::uint32_t scaled_side(std::uint32_t side, float scale) {
-    return std::max<std::uint32_t>(1, to_u32(std::round(static_cast<float>(side) * scale)));
-}
-
 }  // namespace
 
 void draw_logo(Bitmap& canvas, const Bitmap& logo, const Style& style) {
@@ -49,13 +44,10 @@ void draw_logo(Bitmap& canvas, const Bitmap& logo, const Style& style) {
     const std::uint32_t size = logo_size(px, style.quiet_zone);
     const std::uint32_t plate = size + static_cast<std::uint32_t>(0.16f * static_cast<float>(size));
     if (plate > 0 && plate <= px)
-        draw_plate(canvas, plate, style.bg.value_or(Rgb{255, 255, 255}));
+        draw_plate(canvas, plate, plate_colour(style));
     if (logo.width == 0 || logo.height == 0)
         return;
-    const float scale =
-        static_cast<float>(size) / static_cast<float>(std::max(logo.width, logo.height));
-    const Bitmap resized = resize(logo, scaled_side(logo.width, scale),
-                                  scaled_side(logo.height, scale), ResizeFilter::Lanczos3);
+    const Bitmap resized = resize_to_longest_side(logo, size);
     composite_over(canvas, resized, (std::int64_t{px} - resized.width) / 2,
                    (std::int64_t{px} - resized.height) / 2);
 }

@@ -237,6 +237,15 @@ Bitmap resize(const Bitmap& source, std::uint32_t width, std::uint32_t height,
     return resize_filtered(source, width, height, filter);
 }
 
+Bitmap resize_to_longest_side(const Bitmap& source, std::uint32_t longest) {
+    const float scale = static_cast<float>(longest) /
+                        static_cast<float>(std::max({source.width, source.height, 1u}));
+    const auto scaled = [scale](std::uint32_t side) {
+        return static_cast<std::uint32_t>(std::round(static_cast<float>(side) * scale));
+    };
+    return resize(source, scaled(source.width), scaled(source.height), ResizeFilter::Lanczos3);
+}
+
 void composite_over(Bitmap& destination, const Bitmap& source, std::int64_t x, std::int64_t y) {
     for (std::uint32_t row = 0; row < source.height; ++row) {
         const std::int64_t dy = y + row;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "code_layout.hpp"
 #include "zemlitra/base64.hpp"
 #include "zemlitra/resample.hpp"
 #include "zemlitra/short_number.hpp"
@@ -18,17 +19,6 @@ constexpr std::uint32_t kMaxEpsLogoSide = 256;
 
 std::string sf(float value) {
     return short_float(value);
-}
-
-// Side of the code in modules, quiet zone included.
-std::uint64_t side_modules(const QrMatrix& matrix, const Style& style) {
-    return matrix.width + 2 * static_cast<std::uint64_t>(style.quiet_zone);
-}
-
-bool in_finder_area(std::uint64_t column, std::uint64_t row, std::uint64_t n) {
-    const bool top = row < 7;
-    const bool left = column < 7;
-    return (top && left) || (top && column + 7 >= n) || (row + 7 >= n && left);
 }
 
 // Calls draw(x, y) with the position of every dark module outside the
@@ -54,7 +44,7 @@ struct EyeCorner {
 // Top-left corners of the three eyes, quiet zone included.
 std::array<EyeCorner, 3> eye_corners(const QrMatrix& matrix, const Style& style) {
     const float q = static_cast<float>(style.quiet_zone);
-    const float far = static_cast<float>(matrix.width - 7) + q;
+    const float far = static_cast<float>(matrix.width - kFinderSide) + q;
     return {{{q, q}, {far, q}, {q, far}}};
 }
 
@@ -70,15 +60,10 @@ struct LogoBox {
 
 LogoBox logo_box(const QrMatrix& matrix, const Style& style) {
     const float m = static_cast<float>(side_modules(matrix, style));
-    const float q2 = 2.0f * static_cast<float>(style.quiet_zone);
-    const float side = std::max(1.0f + q2 / -50.0f, 0.6f) * (0.22f * m);
+    const float side = logo_side(m, style.quiet_zone);
     const float plate = side * 1.16f;
     const float centre = m * 0.5f;
-    return {side, plate, centre, -0.5f * plate + centre, plate * 0.22f};
-}
-
-Rgb plate_colour(const Style& style) {
-    return style.bg.value_or(Rgb{255, 255, 255});
+    return {side, plate, centre, -0.5f * plate + centre, plate * kPlateRadiusShare};
 }
 
 std::string hex_colour(Rgb c) {
@@ -197,12 +182,7 @@ Bitmap eps_logo_pixels(const Bitmap& logo) {
     const std::uint32_t larger = std::max(logo.width, logo.height);
     if (larger <= kMaxEpsLogoSide)
         return to_rgba8(logo);
-    const float f = static_cast<float>(kMaxEpsLogoSide) / static_cast<float>(larger);
-    const auto scaled = [f](std::uint32_t side) {
-        return std::max<std::uint32_t>(
-            1, static_cast<std::uint32_t>(std::round(static_cast<float>(side) * f)));
-    };
-    return resize(logo, scaled(logo.width), scaled(logo.height), ResizeFilter::Lanczos3);
+    return resize_to_longest_side(logo, kMaxEpsLogoSide);
 }
 
 void append_eps_samples(std::string& out, const Bitmap& rgba, Rgb plate) {

@@ -84,9 +84,9 @@ std::vector<std::string> decode_all(const Bitmap& picture) {
 }
 
 VerifyOutcome verify_symbol(const Bitmap& picture, std::string_view expected) {
-    std::vector<std::string> texts = decode_all(picture);
     if (is_empty_or_short(picture))
-        return outcome_of(texts, expected);
+        return outcome_of({}, expected);
+    std::vector<std::string> texts = decode_all(picture);
     for (const float factor : {0.5f, 0.35f}) {
         if (contains(texts, expected))
             break;

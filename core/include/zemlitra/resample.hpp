@@ -18,6 +18,10 @@ Bitmap to_rgba8(const Bitmap& source);
 // scale factor. Colours are filtered weighted by alpha.
 Bitmap resize(const Bitmap& source, std::uint32_t width, std::uint32_t height, ResizeFilter filter);
 
+// Resizes with Lanczos3 so that the longer side is `longest`, keeping the
+// aspect; each side is at least 1.
+Bitmap resize_to_longest_side(const Bitmap& source, std::uint32_t longest);
+
 // Source-over compositing with straight alpha of an 8-bit RGBA picture onto
 // another, with the source's top-left pixel at (x, y); pixels outside the
 // destination are skipped.
