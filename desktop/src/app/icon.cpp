@@ -1,10 +1,8 @@
 #include "app/icon.hpp"
 
-#include <stb_image.h>
-
-#include <cstring>
-
 #include "zemlitra/embedded_asset.hpp"
+#include "zemlitra/picture.hpp"
+#include "zemlitra/resample.hpp"
 
 ZEMLITRA_DECLARE_ASSET(icon_64)
 ZEMLITRA_DECLARE_ASSET(icon_256)
@@ -20,19 +18,10 @@ std::span<const std::uint8_t> window_icon_png() {
 }
 
 std::optional<Bitmap> decode_png_rgba(std::span<const std::uint8_t> png) {
-    int width = 0;
-    int height = 0;
-    int channels = 0;
-    stbi_uc* pixels = stbi_load_from_memory(png.data(), static_cast<int>(png.size()), &width,
-                                            &height, &channels, 4);
-    if (pixels == nullptr) {
+    Expected<Bitmap, CoreError> picture = decode_image_bytes(png);
+    if (!picture)
         return std::nullopt;
-    }
-    Bitmap bitmap =
-        make_rgba(static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height));
-    std::memcpy(bitmap.pixels.data(), pixels, bitmap.pixels.size());
-    stbi_image_free(pixels);
-    return bitmap;
+    return to_rgba8(*picture);
 }
 
 }  // namespace zemlitra
