@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "text_pieces.hpp"
 #include "zemlitra/field_rules.hpp"
@@ -11,6 +13,11 @@
 namespace zemlitra {
 
 namespace {
+
+struct ContentProperty {
+    std::string name;   // upper-cased, without parameters
+    std::string value;  // unescaped
+};
 
 std::string unescape_value(std::string_view value) {
     std::string out = replace_all(value, "\\n", "\n");
@@ -44,6 +51,15 @@ std::vector<std::string> unfold_lines(std::string_view text) {
         }
     }
     return lines;
+}
+
+std::vector<ContentProperty> parse_content_lines(std::string_view text) {
+    std::vector<ContentProperty> properties;
+    for (const std::string& line : unfold_lines(text)) {
+        if (std::optional<ContentProperty> property = parse_property(line))
+            properties.push_back(std::move(*property));
+    }
+    return properties;
 }
 
 class Properties {
@@ -131,15 +147,6 @@ std::string inclusive_end_date(const Event& event) {
 }
 
 }  // namespace
-
-std::vector<ContentProperty> parse_content_lines(std::string_view text) {
-    std::vector<ContentProperty> properties;
-    for (const std::string& line : unfold_lines(text)) {
-        if (std::optional<ContentProperty> property = parse_property(line))
-            properties.push_back(std::move(*property));
-    }
-    return properties;
-}
 
 Contact parse_contact(std::string_view text) {
     const Properties properties(text);
