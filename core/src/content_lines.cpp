@@ -19,12 +19,25 @@ struct ContentProperty {
     std::string value;  // unescaped
 };
 
+// "\n" and "\N" give a line feed; "\,", "\;" and "\\" the character. Any
+// other backslash is kept.
 std::string unescape_value(std::string_view value) {
-    std::string out = replace_all(value, "\\n", "\n");
-    out = replace_all(out, "\\N", "\n");
-    out = replace_all(out, "\\,", ",");
-    out = replace_all(out, "\\;", ";");
-    return replace_all(out, "\\\\", "\\");
+    std::string out;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        const char next = i + 1 < value.size() ? value[i + 1] : '\0';
+        if (value[i] != '\\') {
+            out += value[i];
+        } else if (next == 'n' || next == 'N') {
+            out += '\n';
+            ++i;
+        } else if (next == ',' || next == ';' || next == '\\') {
+            out += next;
+            ++i;
+        } else {
+            out += '\\';
+        }
+    }
+    return out;
 }
 
 std::optional<ContentProperty> parse_property(std::string_view line) {
