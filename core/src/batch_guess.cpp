@@ -12,7 +12,7 @@ namespace {
 
 // A raw Wi-Fi, contact or event text, when writing it again gives the same.
 std::optional<Payload> round_trip_payload(std::string_view t) {
-    std::optional<Payload> payload = inspect(t).payload;
+    std::optional<Payload> payload = parse_payload_text(t);
     if (!payload)
         return std::nullopt;
     const auto encoded = encode_payload(*payload);

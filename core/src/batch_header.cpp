@@ -85,10 +85,6 @@ constexpr std::array<std::pair<std::string_view, PayloadKind>, 14> kTypeWords = 
     {"text", PayloadKind::Text},
 }};
 
-bool is_word_character(const DecodedScalar& d) {
-    return d.valid && (is_alphabetic(d.scalar) || is_numeric(d.scalar));
-}
-
 }  // namespace
 
 std::string header_key(std::string_view cell) {
@@ -96,7 +92,7 @@ std::string header_key(std::string_view cell) {
     std::size_t begin = lowered.size();
     std::size_t end = 0;
     for_each_scalar(lowered, [&](const DecodedScalar& d, std::size_t pos) {
-        if (!is_word_character(d))
+        if (!is_alphanumeric(d))
             return;
         begin = std::min(begin, pos);
         end = pos + d.length;

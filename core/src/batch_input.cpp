@@ -35,21 +35,22 @@ std::string join_cells(const std::vector<std::string>& cells, std::size_t first,
 
 // A row of cells without a header: a label and a value in either order.
 std::optional<RowParts> row_without_header(const std::vector<std::string>& cells, char delimiter) {
-    std::string label;
-    std::string value = cells[0];
-    if (cells.size() > 1) {
-        std::string rest = join_cells(cells, 1, delimiter);
-        if (cells[0].empty() || is_contact_point(guess_row_payload(rest)) ||
-            !is_contact_point(guess_row_payload(cells[0]))) {
-            label = cells[0];
-            value = std::move(rest);
-        } else {
-            label = std::move(rest);
-        }
+    if (cells.size() == 1) {
+        if (is_blank(cells[0]))
+            return std::nullopt;
+        return RowParts{"", guess_row_payload(cells[0])};
     }
-    if (is_blank(value))
+    std::string rest = join_cells(cells, 1, delimiter);
+    Payload rest_payload = guess_row_payload(rest);
+    // The first cell is the value when it alone is a link, email address or phone number.
+    if (!cells[0].empty() && !is_contact_point(rest_payload)) {
+        Payload first = guess_row_payload(cells[0]);
+        if (is_contact_point(first))
+            return RowParts{std::move(rest), std::move(first)};
+    }
+    if (is_blank(rest))
         return std::nullopt;
-    return RowParts{std::move(label), guess_row_payload(value)};
+    return RowParts{cells[0], std::move(rest_payload)};
 }
 
 class HeaderRow {

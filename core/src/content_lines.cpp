@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "text_pieces.hpp"
 #include "zemlitra/field_rules.hpp"
@@ -12,12 +14,30 @@ namespace zemlitra {
 
 namespace {
 
+struct ContentProperty {
+    std::string name;   // upper-cased, without parameters
+    std::string value;  // unescaped
+};
+
+// "\n" and "\N" give a line feed; "\,", "\;" and "\\" the character. Any
+// other backslash is kept.
 std::string unescape_value(std::string_view value) {
-    std::string out = replace_all(value, "\\n", "\n");
-    out = replace_all(out, "\\N", "\n");
-    out = replace_all(out, "\\,", ",");
-    out = replace_all(out, "\\;", ";");
-    return replace_all(out, "\\\\", "\\");
+    std::string out;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        const char next = i + 1 < value.size() ? value[i + 1] : '\0';
+        if (value[i] != '\\') {
+            out += value[i];
+        } else if (next == 'n' || next == 'N') {
+            out += '\n';
+            ++i;
+        } else if (next == ',' || next == ';' || next == '\\') {
+            out += next;
+            ++i;
+        } else {
+            out += '\\';
+        }
+    }
+    return out;
 }
 
 std::optional<ContentProperty> parse_property(std::string_view line) {
@@ -44,6 +64,15 @@ std::vector<std::string> unfold_lines(std::string_view text) {
         }
     }
     return lines;
+}
+
+std::vector<ContentProperty> parse_content_lines(std::string_view text) {
+    std::vector<ContentProperty> properties;
+    for (const std::string& line : unfold_lines(text)) {
+        if (std::optional<ContentProperty> property = parse_property(line))
+            properties.push_back(std::move(*property));
+    }
+    return properties;
 }
 
 class Properties {
@@ -131,15 +160,6 @@ std::string inclusive_end_date(const Event& event) {
 }
 
 }  // namespace
-
-std::vector<ContentProperty> parse_content_lines(std::string_view text) {
-    std::vector<ContentProperty> properties;
-    for (const std::string& line : unfold_lines(text)) {
-        if (std::optional<ContentProperty> property = parse_property(line))
-            properties.push_back(std::move(*property));
-    }
-    return properties;
-}
 
 Contact parse_contact(std::string_view text) {
     const Properties properties(text);

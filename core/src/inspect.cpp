@@ -170,14 +170,12 @@ Location parse_geo(std::string_view rest) {
     return location;
 }
 
-std::vector<UrlWarning> payload_warnings(const std::optional<Payload>& payload) {
-    if (!payload)
-        return {};
-    if (const auto* link = std::get_if<Link>(&*payload))
+std::vector<UrlWarning> payload_warnings(const Payload& payload) {
+    if (const auto* link = std::get_if<Link>(&payload))
         return url_warnings(link->url);
-    if (const auto* review = std::get_if<Review>(&*payload))
+    if (const auto* review = std::get_if<Review>(&payload))
         return url_warnings(review->url);
-    if (const auto* contact = std::get_if<Contact>(&*payload)) {
+    if (const auto* contact = std::get_if<Contact>(&payload)) {
         if (!contact->website.empty())
             return url_warnings(contact->website);
     }
@@ -222,7 +220,7 @@ Inspection inspect(std::string_view text) {
     std::optional<Payload> payload = parse_payload_text(text);
     const bool unrecognised = !payload || std::holds_alternative<Text>(*payload);
     std::vector<UrlWarning> warnings =
-        unrecognised ? plain_text_warnings(text) : payload_warnings(payload);
+        unrecognised ? plain_text_warnings(text) : payload_warnings(*payload);
     return {std::string(text), std::move(warnings), std::move(payload)};
 }
 

@@ -1,6 +1,7 @@
 // The host names the link warnings know. All lower case, without scheme.
 
 #include "zemlitra/link_warnings.hpp"
+#include "zemlitra/services.hpp"
 
 namespace zemlitra {
 
@@ -25,7 +26,7 @@ const std::array<std::string_view, 16> DYNAMIC_QR_HOSTS = {
 
 namespace {
 
-constexpr std::array<std::string_view, 2> kPaypal = {"paypal.com", "paypal.me"};
+constexpr std::array<std::string_view, 2> kPaypal = {PAYPAL_SITE_HOST, PAYPAL_LINK_HOST};
 constexpr std::array<std::string_view, 2> kApple = {"apple.com", "icloud.com"};
 constexpr std::array<std::string_view, 4> kGoogle = {"google.com", "googleapis.com",
                                                      "googleusercontent.com", "withgoogle.com"};
@@ -36,8 +37,8 @@ constexpr std::array<std::string_view, 4> kAmazon = {"amazon.com", "amazon.co.uk
 constexpr std::array<std::string_view, 3> kFacebook = {"facebook.com", "facebook.net", "fb.com"};
 constexpr std::array<std::string_view, 1> kInstagram = {"instagram.com"};
 constexpr std::array<std::string_view, 1> kNetflix = {"netflix.com"};
-constexpr std::array<std::string_view, 1> kVenmo = {"venmo.com"};
-constexpr std::array<std::string_view, 2> kCashApp = {"cash.app", "cashapp.com"};
+constexpr std::array<std::string_view, 1> kVenmo = {VENMO_HOST};
+constexpr std::array<std::string_view, 2> kCashApp = {CASH_APP_HOST, "cashapp.com"};
 constexpr std::array<std::string_view, 1> kWellsFargo = {"wellsfargo.com"};
 constexpr std::array<std::string_view, 1> kChase = {"chase.com"};
 constexpr std::array<std::string_view, 1> kBankOfAmerica = {"bankofamerica.com"};

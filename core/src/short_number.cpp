@@ -39,36 +39,26 @@ void append_plain_decimal(std::string& out, std::string_view scientific) {
 }
 
 template <class Float>
-void append_short(std::string& out, Float value) {
+std::string short_text(Float value) {
     std::array<char, 64> buffer{};
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
                                       std::chars_format::scientific);
     const std::string_view text(buffer.data(), result.ptr);
-    if (std::isfinite(value))
-        append_plain_decimal(out, text);
-    else
-        out += text;  // "inf", "-inf" or "nan"
+    if (!std::isfinite(value))
+        return std::string(text);  // "inf", "-inf" or "nan"
+    std::string out;
+    append_plain_decimal(out, text);
+    return out;
 }
 
 }  // namespace
 
-void append_short_float(std::string& out, float value) {
-    append_short(out, value);
-}
-void append_short_double(std::string& out, double value) {
-    append_short(out, value);
-}
-
 std::string short_float(float value) {
-    std::string out;
-    append_short_float(out, value);
-    return out;
+    return short_text(value);
 }
 
 std::string short_double(double value) {
-    std::string out;
-    append_short_double(out, value);
-    return out;
+    return short_text(value);
 }
 
 }  // namespace zemlitra

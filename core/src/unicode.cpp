@@ -255,4 +255,8 @@ bool is_numeric(char32_t scalar) {
            category == U_OTHER_NUMBER;
 }
 
+bool is_alphanumeric(const DecodedScalar& decoded) {
+    return decoded.valid && (is_alphabetic(decoded.scalar) || is_numeric(decoded.scalar));
+}
+
 }  // namespace zemlitra

@@ -73,7 +73,7 @@ void put_entry_fields(Bytes& out, const ZipEntry& entry, std::uint32_t crc) {
 std::string slug(std::string_view label) {
     std::string kept;
     for_each_scalar(label, [&](const DecodedScalar& d, std::size_t pos) {
-        if (d.valid && (is_alphabetic(d.scalar) || is_numeric(d.scalar))) {
+        if (is_alphanumeric(d)) {
             kept.append(label.substr(pos, d.length));
         } else if (!kept.ends_with('-')) {
             kept += '-';

@@ -9,6 +9,7 @@
 
 #include "payload_print.hpp"
 #include "zemlitra/batch_input.hpp"
+#include "zemlitra/content_text.hpp"
 #include "zemlitra/unicode.hpp"
 
 namespace zemlitra {
@@ -96,6 +97,40 @@ TEST(ParsePayloadText, ContactCards) {
          Contact{"Ann Lee", "", "Chef"}},
         {"BEGIN:VCARD\nN:Solo\nEND:VCARD", Contact{"Solo"}},
     });
+}
+
+TEST(ParsePayloadText, ContactValueEscapes) {
+    const auto card = [](const std::string& note) {
+        return "BEGIN:VCARD\nFN:A\nNOTE:" + note + "\nEND:VCARD";
+    };
+    const auto with_note = [](std::string note) {
+        Contact contact{"A"};
+        contact.note = std::move(note);
+        return contact;
+    };
+    expect_payloads({
+        {card(R"(C:\\new)"), with_note(R"(C:\new)")},
+        {card(R"(a\nb)"), with_note("a\nb")},
+        {card(R"(a\Nb)"), with_note("a\nb")},
+        {card(R"(a\,b)"), with_note("a,b")},
+        {card(R"(a\;b)"), with_note("a;b")},
+        {card(R"(a\\b)"), with_note(R"(a\b)")},
+        {card(R"(a\xb)"), with_note(R"(a\xb)")},
+        {card(R"(ab\)"), with_note(R"(ab\)")},
+        {card(R"(a\\\nb)"), with_note("a\\\nb")},
+        {card(R"(a\\\\nb)"), with_note(R"(a\\nb)")},
+        {card(R"(a\\,b)"), with_note(R"(a\,b)")},
+    });
+}
+
+TEST(ParsePayloadText, ContactNoteReadsBackAsWritten) {
+    for (const char* note : {"C:\\new", "C:\\Notes\\N1", "one\ntwo, three; \\"}) {
+        Contact contact{"A"};
+        contact.note = note;
+        const auto written = encode_payload(contact);
+        ASSERT_TRUE(written.has_value()) << note;
+        EXPECT_EQ(parse_payload_text(*written), Payload(contact)) << note;
+    }
 }
 
 TEST(ParsePayloadText, CalendarEvents) {

@@ -7,9 +7,6 @@
 
 namespace zemlitra {
 
-void append_short_float(std::string& out, float value);
-void append_short_double(std::string& out, double value);
-
 std::string short_float(float value);
 std::string short_double(double value);
 

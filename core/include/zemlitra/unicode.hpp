@@ -64,5 +64,7 @@ std::string unicode_upper(std::string_view text);
 // Unicode Alphabetic property; Numeric means general category Nd, Nl or No.
 bool is_alphabetic(char32_t scalar);
 bool is_numeric(char32_t scalar);
+// A valid scalar that is alphabetic or numeric.
+bool is_alphanumeric(const DecodedScalar& decoded);
 
 }  // namespace zemlitra
