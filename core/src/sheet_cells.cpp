@@ -18,7 +18,7 @@ std::int32_t draw_card(PageImage& page, CellRect cell, const CellTexts& texts, c
 
     const std::int32_t below_headline =
         draw_text(page, texts.headline, fredoka_bold_ttf(), centre, 170.0f * text_factor,
-                  cell.y + margin + gap, text_width, pack_colour(accent), 3);
+                  cell.y + margin + gap, text_width, accent, 3);
     std::int32_t last = below_headline;
 
     const std::int32_t widest =
@@ -59,10 +59,9 @@ void draw_sheet_cell(PageImage& page, CellRect cell, const CellTexts& texts, con
     const std::int32_t text_x =
         cell.x + margin + side + margin / 2 + to_int(static_cast<float>(margin) * 0.5f);
     const std::int32_t text_width = cell.x + cell.w - margin - text_x;
-    std::int32_t current =
-        draw_text_block(page, texts.headline, fredoka_bold_ttf(), text_x, sizes.headline,
-                        cell.y + margin + to_int(0.25f * sizes.headline), text_width,
-                        pack_colour(accent), headline_lines);
+    std::int32_t current = draw_text_block(
+        page, texts.headline, fredoka_bold_ttf(), text_x, sizes.headline,
+        cell.y + margin + to_int(0.25f * sizes.headline), text_width, accent, headline_lines);
     for (const std::string& line : texts.details) {
         current += to_int(0.2f * sizes.details);
         current = draw_text_block(page, line, fredoka_semibold_ttf(), text_x, sizes.details,

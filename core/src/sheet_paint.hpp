@@ -8,7 +8,7 @@
 namespace zemlitra {
 
 // Detail lines and footers.
-inline constexpr std::uint32_t kSheetTextColour = pack_colour({0x2B, 0x21, 0x60});
+inline constexpr Rgb kSheetTextColour{0x2B, 0x21, 0x60};
 
 // The one-pixel outline on the cell's own border pixels.
 void draw_cut_guide(PageImage& page, CellRect cell);
