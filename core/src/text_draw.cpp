@@ -4,6 +4,7 @@
 
 #include "float_convert.hpp"
 #include "font_face.hpp"
+#include "text_pieces.hpp"
 #include "zemlitra/fatal.hpp"
 #include "zemlitra/unicode.hpp"
 
@@ -40,20 +41,10 @@ float line_width(const FontFace& font, std::string_view line, float scale) {
     return width;
 }
 
-std::vector<std::string_view> split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find(separator, start)) != std::string_view::npos;
-         start = end + 1)
-        parts.push_back(text.substr(start, end - start));
-    parts.push_back(text.substr(start));
-    return parts;
-}
-
 void wrap_paragraph(const FontFace& font, std::string_view paragraph, std::int32_t width,
                     float scale, std::vector<std::string>& lines) {
     std::string current;
-    for (const std::string_view word : split(paragraph, ' ')) {
+    for (const std::string_view word : split_pieces(paragraph, " ")) {
         std::string candidate = current;
         if (!current.empty())
             candidate += ' ';
@@ -72,7 +63,7 @@ std::vector<std::string> wrap(const FontFace& font, std::string_view text, std::
                               float size) {
     const float scale = scale_for(font, size);
     std::vector<std::string> lines;
-    for (const std::string_view paragraph : split(text, '\n'))
+    for (const std::string_view paragraph : split_pieces(text, "\n"))
         wrap_paragraph(font, paragraph, width, scale, lines);
     return lines;
 }
