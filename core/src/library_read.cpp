@@ -230,15 +230,20 @@ std::uint64_t read_unsigned(const Node& node, std::uint64_t max, std::string_vie
     return node.value.get<std::uint64_t>();
 }
 
-template <class Enum>
-Enum enum_from_name(const Node& node, const std::string& name) {
-    const auto names = fields::enum_names<Enum>();
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (names[i] == name)
-            return static_cast<Enum>(i);
+// The position of `name` in `names`; any other name fails, listing them.
+std::size_t index_of_name(const Node& node, std::span<const std::string_view> names,
+                          std::string_view name) {
+    const auto found = std::find(names.begin(), names.end(), name);
+    if (found == names.end()) {
+        fail(node, fmt::format("unknown variant `{}`, expected one of `{}`", name,
+                               fmt::join(names, "`, `")));
     }
-    fail(node,
-         fmt::format("unknown variant `{}`, expected one of `{}`", name, fmt::join(names, "`, `")));
+    return static_cast<std::size_t>(found - names.begin());
+}
+
+template <class Enum>
+Enum enum_from_name(const Node& node, std::string_view name) {
+    return static_cast<Enum>(index_of_name(node, fields::enum_names<Enum>(), name));
 }
 
 // A name as a string, or an object whose only member has the name as its
@@ -399,13 +404,7 @@ Node payload_tag(const Node& node) {
 std::size_t read_payload_kind(const Node& tag) {
     if (!tag.value.is_string())
         invalid_type(tag, "variant identifier");
-    const std::string& name = tag.value.get_ref<const std::string&>();
-    for (std::size_t i = 0; i < fields::kPayloadTags.size(); ++i) {
-        if (fields::kPayloadTags[i] == name)
-            return i;
-    }
-    fail(tag, fmt::format("unknown variant `{}`, expected one of `{}`", name,
-                          fmt::join(fields::kPayloadTags, "`, `")));
+    return index_of_name(tag, fields::kPayloadTags, tag.value.get_ref<const std::string&>());
 }
 
 Payload deserialize_payload(const Node& node) {

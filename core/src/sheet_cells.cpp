@@ -18,11 +18,10 @@ std::int32_t draw_card(PageImage& page, CellRect cell, const CellTexts& texts, c
 
     const std::int32_t below_headline =
         draw_text(page, texts.headline, fredoka_bold_ttf(), centre, 170.0f * text_factor,
-                  cell.y + margin + gap, text_width, pack_colour(accent), 3);
+                  cell.y + margin + gap, text_width, accent, 3);
     std::int32_t last = below_headline;
 
-    const std::int32_t widest =
-        to_int(static_cast<float>(cell.w - 2 * margin) * (small ? 0.86f : 0.78f));
+    const std::int32_t widest = to_int(static_cast<float>(text_width) * (small ? 0.86f : 0.78f));
     const auto reserved_lines =
         static_cast<float>(std::clamp<std::size_t>(texts.details.size(), 1, 3));
     const std::int32_t code_bottom_limit =
@@ -56,13 +55,11 @@ void draw_sheet_cell(PageImage& page, CellRect cell, const CellTexts& texts, con
     blit_qr_image(page, code, cell.x + margin, cell.y + (cell.h - side) / 2,
                   static_cast<std::uint32_t>(side));
 
-    const std::int32_t text_x =
-        cell.x + margin + side + margin / 2 + to_int(static_cast<float>(margin) * 0.5f);
+    const std::int32_t text_x = cell.x + margin + side + 2 * (margin / 2);
     const std::int32_t text_width = cell.x + cell.w - margin - text_x;
-    std::int32_t current =
-        draw_text_block(page, texts.headline, fredoka_bold_ttf(), text_x, sizes.headline,
-                        cell.y + margin + to_int(0.25f * sizes.headline), text_width,
-                        pack_colour(accent), headline_lines);
+    std::int32_t current = draw_text_block(
+        page, texts.headline, fredoka_bold_ttf(), text_x, sizes.headline,
+        cell.y + margin + to_int(0.25f * sizes.headline), text_width, accent, headline_lines);
     for (const std::string& line : texts.details) {
         current += to_int(0.2f * sizes.details);
         current = draw_text_block(page, line, fredoka_semibold_ttf(), text_x, sizes.details,

@@ -25,8 +25,7 @@ void draw_sticker(PageImage& page, CellRect cell, const CellTexts& texts, const 
                   cell.y + to_int(static_cast<float>(cell.w) * 0.06f), side);
     if (labelled)
         draw_text(page, texts.headline, fredoka_bold_ttf(), cell.x + cell.w / 2, 30.0f,
-                  cell.y + static_cast<std::int32_t>(side) + 26, cell.w - 30, pack_colour(accent),
-                  1);
+                  cell.y + static_cast<std::int32_t>(side) + 26, cell.w - 30, accent, 1);
 }
 
 // One upright panel of half the page height.
@@ -39,7 +38,7 @@ PageImage draw_table_tent_panel(const CellTexts& texts, const Bitmap& code, Rgb 
     PageImage panel = make_white_page(page.width, page.height / 2);
 
     const std::int32_t below_headline = draw_text(panel, texts.headline, fredoka_bold_ttf(), centre,
-                                                  124.0f, 180, text_width, pack_colour(accent), 2);
+                                                  124.0f, 180, text_width, accent, 2);
     const auto detail_count = static_cast<float>(texts.details.size());
     const std::uint32_t side =
         to_uint(std::max(450.0f, static_cast<float>(height) - static_cast<float>(below_headline) -

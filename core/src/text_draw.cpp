@@ -4,6 +4,7 @@
 
 #include "float_convert.hpp"
 #include "font_face.hpp"
+#include "text_pieces.hpp"
 #include "zemlitra/fatal.hpp"
 #include "zemlitra/unicode.hpp"
 
@@ -40,20 +41,10 @@ float line_width(const FontFace& font, std::string_view line, float scale) {
     return width;
 }
 
-std::vector<std::string_view> split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find(separator, start)) != std::string_view::npos;
-         start = end + 1)
-        parts.push_back(text.substr(start, end - start));
-    parts.push_back(text.substr(start));
-    return parts;
-}
-
 void wrap_paragraph(const FontFace& font, std::string_view paragraph, std::int32_t width,
                     float scale, std::vector<std::string>& lines) {
     std::string current;
-    for (const std::string_view word : split(paragraph, ' ')) {
+    for (const std::string_view word : split_pieces(paragraph, " ")) {
         std::string candidate = current;
         if (!current.empty())
             candidate += ' ';
@@ -72,7 +63,7 @@ std::vector<std::string> wrap(const FontFace& font, std::string_view text, std::
                               float size) {
     const float scale = scale_for(font, size);
     std::vector<std::string> lines;
-    for (const std::string_view paragraph : split(text, '\n'))
+    for (const std::string_view paragraph : split_pieces(text, "\n"))
         wrap_paragraph(font, paragraph, width, scale, lines);
     return lines;
 }
@@ -97,13 +88,13 @@ FittedText fit(const FontFace& font, std::string_view text, std::int32_t width, 
     return fitted;
 }
 
-std::uint8_t blend(std::uint8_t old, float coverage, std::uint32_t channel) {
+std::uint8_t blend(std::uint8_t old, float coverage, std::uint8_t channel) {
     const float value =
-        static_cast<float>(old) * (1.0f - coverage) + coverage * static_cast<float>(channel & 0xFF);
+        static_cast<float>(old) * (1.0f - coverage) + coverage * static_cast<float>(channel);
     return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 255.0f));
 }
 
-void paint(PageImage& page, const GlyphCoverage& glyph, std::uint32_t colour) {
+void paint(PageImage& page, const GlyphCoverage& glyph, Rgb colour) {
     for (std::int32_t row = 0; row < glyph.height; ++row) {
         const std::int64_t y = std::int64_t{glyph.top} + row;
         if (y < 0 || y >= page.height)
@@ -118,15 +109,15 @@ void paint(PageImage& page, const GlyphCoverage& glyph, std::uint32_t colour) {
             std::uint8_t* pixel = &page.pixels[(static_cast<std::size_t>(y) * page.width +
                                                 static_cast<std::size_t>(x)) *
                                                3];
-            pixel[0] = blend(pixel[0], coverage, colour);
-            pixel[1] = blend(pixel[1], coverage, colour >> 8);
-            pixel[2] = blend(pixel[2], coverage, colour >> 16);
+            pixel[0] = blend(pixel[0], coverage, colour.r);
+            pixel[1] = blend(pixel[1], coverage, colour.g);
+            pixel[2] = blend(pixel[2], coverage, colour.b);
         }
     }
 }
 
 void draw_line(PageImage& page, const FontFace& font, std::string_view line, float pen,
-               float baseline, float scale, std::uint32_t colour) {
+               float baseline, float scale, Rgb colour) {
     std::uint32_t previous = 0;
     bool first = true;
     for_each_scalar(line, [&](const DecodedScalar& decoded, std::size_t) {
@@ -142,7 +133,7 @@ void draw_line(PageImage& page, const FontFace& font, std::string_view line, flo
 
 std::int32_t draw_aligned(PageImage& page, std::string_view text, FontBytes font_bytes,
                           std::int32_t x, float size, std::int32_t y, std::int32_t width,
-                          std::uint32_t colour, std::uint32_t max_lines, Align align) {
+                          Rgb colour, std::uint32_t max_lines, Align align) {
     if (is_blank(text))
         return y;
     const FontFace font = open_font(font_bytes);
@@ -174,13 +165,13 @@ std::vector<std::string> layout_text_lines(std::string_view text, FontBytes font
 }
 
 std::int32_t draw_text(PageImage& page, std::string_view text, FontBytes font, std::int32_t x,
-                       float size, std::int32_t y, std::int32_t width, std::uint32_t colour,
+                       float size, std::int32_t y, std::int32_t width, Rgb colour,
                        std::uint32_t max_lines) {
     return draw_aligned(page, text, font, x, size, y, width, colour, max_lines, Align::Centre);
 }
 
 std::int32_t draw_text_block(PageImage& page, std::string_view text, FontBytes font, std::int32_t x,
-                             float size, std::int32_t y, std::int32_t width, std::uint32_t colour,
+                             float size, std::int32_t y, std::int32_t width, Rgb colour,
                              std::uint32_t max_lines) {
     return draw_aligned(page, text, font, x, size, y, width, colour, max_lines, Align::Start);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-// Small text operations shared by the recognisers.
+// Small text operations shared inside the engine.
 
 #include <string>
 #include <string_view>

@@ -17,7 +17,7 @@ using testing::ink_box;
 using testing::kWhite;
 using Lines = std::vector<std::string>;
 
-constexpr std::uint32_t kBlack = 0;
+constexpr Rgb kBlack{0, 0, 0};
 
 PageImage blank_page() {
     return make_white_page(1200, 700);
@@ -194,7 +194,7 @@ TEST(DrawText, UnmappedCharactersUseGlyphZero) {
 TEST(DrawText, BlendsTheColourByCoverage) {
     const Rgb colour{200, 30, 90};
     PageImage page = blank_page();
-    draw_text_block(page, "HI", fredoka_bold_ttf(), 20, 300.0f, 20, 1000, pack_colour(colour), 1);
+    draw_text_block(page, "HI", fredoka_bold_ttf(), 20, 300.0f, 20, 1000, colour, 1);
     // Fully covered pixels take the colour exactly; edges lie between it and white.
     EXPECT_GT(count_colour(page, {200, 30, 90}), 1000u);
     for (std::size_t i = 0; i < page.pixels.size(); i += 3) {

@@ -8,7 +8,6 @@
 #include <optional>
 #include <span>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "zemlitra/model.hpp"
@@ -48,19 +47,6 @@ struct CellRect {
     friend bool operator==(const CellRect&, const CellRect&) = default;
 };
 
-// The wording of one cell, resolved from the item and the sheet.
-struct CellTexts {
-    std::string_view headline;
-    std::span<const std::string> details;
-    std::string_view footer;
-};
-
-struct CellTextSizes {
-    float headline = 0;
-    float details = 0;
-    float footer = 0;
-};
-
 struct PageSize {
     std::uint32_t width = 0;
     std::uint32_t height = 0;
@@ -79,14 +65,6 @@ std::vector<PageImage> render_layout_preview(const Sheet& sheet, const Bitmap& c
 // Item i goes into cell i; extra items are ignored, extra cells stay white.
 PageImage render_sheet_page(const Sheet& sheet, std::span<const SheetItem> items);
 
-// The centred sign layout (scale 1 for a sign, 0.5 for a mini sign);
-// returns the y below the last text drawn.
-std::int32_t draw_card(PageImage& page, CellRect cell, const CellTexts& texts, const Bitmap& code,
-                       Rgb accent, float scale);
-// Code on the left, left-aligned wording on the right (flyers and cards).
-void draw_sheet_cell(PageImage& page, CellRect cell, const CellTexts& texts, const Bitmap& code,
-                     CellTextSizes sizes, std::uint32_t headline_lines, float margin_factor,
-                     Rgb accent);
 // Scales the code to side x side (Lanczos3 when shrinking or equal, nearest
 // when enlarging) and blends it with its alpha, top-left at (x, y).
 void blit_qr_image(PageImage& page, const Bitmap& code, std::int32_t x, std::int32_t y,

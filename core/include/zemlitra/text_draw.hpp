@@ -15,11 +15,6 @@ namespace zemlitra {
 
 using FontBytes = std::span<const std::uint8_t>;
 
-// Red + green * 256 + blue * 65536.
-constexpr std::uint32_t pack_colour(Rgb colour) {
-    return colour.r + (std::uint32_t{colour.g} << 8) + (std::uint32_t{colour.b} << 16);
-}
-
 // Wraps at single spaces so that each line fits `width` at `size`; a word
 // wider than that stands alone on its line. "\n" starts a new paragraph.
 std::vector<std::string> layout_text_lines(std::string_view text, FontBytes font,
@@ -31,10 +26,10 @@ std::vector<std::string> layout_text_lines(std::string_view text, FontBytes font
 // line on x; draw_text_block starts every line at x. A blank text draws
 // nothing and returns y.
 std::int32_t draw_text(PageImage& page, std::string_view text, FontBytes font, std::int32_t x,
-                       float size, std::int32_t y, std::int32_t width, std::uint32_t colour,
+                       float size, std::int32_t y, std::int32_t width, Rgb colour,
                        std::uint32_t max_lines);
 std::int32_t draw_text_block(PageImage& page, std::string_view text, FontBytes font, std::int32_t x,
-                             float size, std::int32_t y, std::int32_t width, std::uint32_t colour,
+                             float size, std::int32_t y, std::int32_t width, Rgb colour,
                              std::uint32_t max_lines);
 
 }  // namespace zemlitra
