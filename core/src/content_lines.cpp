@@ -4,8 +4,8 @@
 
 #include <optional>
 
-#include "text_pieces.hpp"
 #include "zemlitra/field_rules.hpp"
+#include "zemlitra/text_pieces.hpp"
 #include "zemlitra/unicode.hpp"
 
 namespace zemlitra {
