@@ -13,6 +13,7 @@
 
 #include "app/app.hpp"
 #include "app/icon.hpp"
+#include "app/product.hpp"
 #include "app/theme.hpp"
 #include "gl_textures.hpp"
 #include "platform/gtk_platform.hpp"
@@ -114,7 +115,7 @@ class Window {
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 2);
         SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
         window_ = SDL_CreateWindow(
-            "Zemlitra", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight,
+            kProductName, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight,
             SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (window_ == nullptr) {
             return sdl_error("SDL_CreateWindow");

@@ -10,6 +10,7 @@
 #include "app/texts.hpp"
 #include "app/theme.hpp"
 #include "app/widgets.hpp"
+#include "zemlitra/field_rules.hpp"
 
 namespace zemlitra {
 
@@ -70,14 +71,6 @@ void feedback_buttons_ui(App& app) {
     if (ImGui::Button(tr(app.lang, TextKey::FeedbackWrong).data())) {
         open_feedback_mail(app.platform, false);
     }
-}
-
-std::string replace_all(std::string text, std::string_view from, std::string_view to) {
-    for (std::size_t at = text.find(from); at != std::string::npos;
-         at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
-    }
-    return text;
 }
 
 }  // namespace
@@ -172,12 +165,9 @@ void choose_look(App& app, Frame& frame, Theme theme) {
 }
 
 std::string feedback_mail_link(bool positive) {
-    std::string subject =
-        fmt::format("Zemlitra 0.2.0 feedback: {}", positive ? "I like it" : "Something's wrong");
-    subject = replace_all(std::move(subject), " ", "%20");
-    subject = replace_all(std::move(subject), ":", "%3A");
-    subject = replace_all(std::move(subject), "'", "%27");
-    return fmt::format("mailto:{}?subject={}", kFeedbackAddress, subject);
+    const std::string subject = fmt::format("{} feedback: {}", kProductVersion,
+                                            positive ? "I like it" : "Something's wrong");
+    return fmt::format("mailto:{}?subject={}", kFeedbackAddress, percent_encode(subject));
 }
 
 void open_feedback_mail(Platform& platform, bool positive) {
