@@ -17,6 +17,7 @@ namespace zemlitra {
 namespace {
 
 constexpr float kTabLabelSize = 16.0f;
+const ImVec4 kNoFill = rgb(0, 0.0f);
 
 constexpr std::array<TextKey, kTabCount> kTabLabels = {
     TextKey::TabMake, TextKey::TabPrint, TextKey::TabBatch, TextKey::TabScan, TextKey::TabMyCodes};
@@ -42,15 +43,13 @@ bool tab_button(const char* label, bool current) {
         ImGui::PushStyleColor(ImGuiCol_Border, kAccent);
         ImGui::PushStyleColor(ImGuiCol_Text, kWhite);
     } else {
-        ImGui::PushStyleColor(ImGuiCol_Button, rgb(0, 0.0f));
-        ImGui::PushStyleColor(ImGuiCol_ButtonHovered, ImGui::GetStyleColorVec4(ImGuiCol_Button));
-        ImGui::PushStyleColor(ImGuiCol_ButtonActive,
-                              ImGui::GetStyleColorVec4(ImGuiCol_ButtonActive));
+        ImGui::PushStyleColor(ImGuiCol_Button, kNoFill);
+        ImGui::PushStyleColor(ImGuiCol_ButtonHovered, kNoFill);
         ImGui::PushStyleColor(ImGuiCol_Border, control_outline_color());
         ImGui::PushStyleColor(ImGuiCol_Text, body_text_color());
     }
     const bool clicked = ImGui::Button(label);
-    ImGui::PopStyleColor(5);
+    ImGui::PopStyleColor(current ? 5 : 4);
     ImGui::PopStyleVar();
     return clicked;
 }
