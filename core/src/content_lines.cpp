@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "text_pieces.hpp"
 #include "zemlitra/field_rules.hpp"
+#include "zemlitra/text_pieces.hpp"
 #include "zemlitra/unicode.hpp"
 
 namespace zemlitra {

@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "content_lines.hpp"
-#include "text_pieces.hpp"
 #include "zemlitra/services.hpp"
+#include "zemlitra/text_pieces.hpp"
 #include "zemlitra/unicode.hpp"
 
 namespace zemlitra {

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "text_pieces.hpp"
+#include "zemlitra/text_pieces.hpp"
 #include "zemlitra/unicode.hpp"
 
 namespace zemlitra {

@@ -4,8 +4,8 @@
 
 #include "float_convert.hpp"
 #include "font_face.hpp"
-#include "text_pieces.hpp"
 #include "zemlitra/fatal.hpp"
+#include "zemlitra/text_pieces.hpp"
 #include "zemlitra/unicode.hpp"
 
 namespace zemlitra {

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstdlib>
 
+#include "app/product.hpp"
 #include "app/texts.hpp"
 #include "log.hpp"
 #include "platform/message_box.hpp"
@@ -39,7 +40,7 @@ std::string fatal_error_text() {
 void show_fatal_error(const std::string& message) {
     log::get(log::Target::Zemlitra).error("{}", message);
     log::flush();
-    g_fatal_box.load()("Zemlitra", fatal_error_text());
+    g_fatal_box.load()(kProductName, fatal_error_text());
 }
 
 void fatal_fault_hook(std::string_view location, std::string_view message) {

@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "app/product.hpp"
 #include "fatal_error.hpp"
 #include "log.hpp"
 #include "logging.hpp"
@@ -12,12 +13,12 @@
 int main() {
     using namespace zemlitra;
     install_file_logger(log_file_path());
-    log::get(log::Target::Zemlitra).info("Zemlitra 0.2.0 starting");
+    log::get(log::Target::Zemlitra).info("{} starting", kProductVersion);
     install_fatal_hook();
     if (auto error = run_window()) {
         show_fatal_error(fmt::format("window system error: {}", *error));
     }
-    log::get(log::Target::Zemlitra).info("Zemlitra closed");
+    log::get(log::Target::Zemlitra).info("{} closed", kProductName);
     log::flush();
     return 0;
 }

@@ -13,6 +13,7 @@
 
 #include "app/app.hpp"
 #include "app/icon.hpp"
+#include "app/product.hpp"
 #include "app/theme.hpp"
 #include "gl_textures.hpp"
 #include "platform/gtk_platform.hpp"
@@ -31,6 +32,9 @@ constexpr int kMinHeight = 520;
 constexpr double kPumpSeconds = 0.05;
 // ImGui settles hover and pop-up state in the frames after the input.
 constexpr int kFramesAfterInput = 2;
+
+// What one round of event handling found.
+enum class Events { None, Some, Close };
 
 std::string sdl_error(const char* what) {
     return std::string(what) + ": " + SDL_GetError();
@@ -114,7 +118,7 @@ class Window {
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 2);
         SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
         window_ = SDL_CreateWindow(
-            "Zemlitra", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight,
+            kProductName, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight,
             SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (window_ == nullptr) {
             return sdl_error("SDL_CreateWindow");
@@ -138,11 +142,13 @@ class Window {
         std::optional<double> repaint_after = 0.0;
         int frames_owed = 0;
         while (true) {
-            const bool had_input = wait_for_input(repaint_after);
+            wait_for_input(repaint_after);
             Frame frame;
-            if (!handle_events(frame)) {
+            const Events events = handle_events(frame);
+            if (events == Events::Close) {
                 return;
             }
+            const bool had_input = events == Events::Some;
             platform_->pump();
             frames_owed = had_input ? kFramesAfterInput : frames_owed;
             const bool repaint_due = repaint_after && since_last_frame() >= *repaint_after;
@@ -177,8 +183,8 @@ class Window {
     double since_last_frame() const { return clock_seconds() - last_frame_at_; }
 
     // Sleeps until input arrives, the repaint asked for is due or GTK must be
-    // pumped; true when input arrived.
-    bool wait_for_input(const std::optional<double>& repaint_after) {
+    // pumped.
+    void wait_for_input(const std::optional<double>& repaint_after) {
         std::optional<double> wake;
         if (repaint_after) {
             wake = *repaint_after - since_last_frame();
@@ -187,30 +193,30 @@ class Window {
             wake = std::min(wake.value_or(kPumpSeconds), kPumpSeconds);
         }
         if (!wake) {
-            return SDL_WaitEvent(nullptr) == 1;
+            SDL_WaitEvent(nullptr);
+        } else if (*wake > 0.0) {
+            SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(*wake * 1000.0)));
         }
-        if (*wake <= 0.0) {
-            return SDL_PollEvent(nullptr) == 1;
-        }
-        return SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(*wake * 1000.0))) == 1;
     }
 
-    // False when the window is to close.
-    bool handle_events(Frame& frame) {
+    // Hands every pending event to ImGui and the frame.
+    Events handle_events(Frame& frame) {
+        Events events = Events::None;
         SDL_Event event;
         while (SDL_PollEvent(&event) == 1) {
+            events = Events::Some;
             ImGui_ImplSDL2_ProcessEvent(&event);
             if (event.type == SDL_QUIT ||
                 (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE &&
                  event.window.windowID == SDL_GetWindowID(window_))) {
-                return false;
+                return Events::Close;
             }
             if (event.type == SDL_DROPFILE) {
                 frame.dropped_files.emplace_back(event.drop.file);
                 SDL_free(event.drop.file);
             }
         }
-        return true;
+        return events;
     }
 
     void follow_scale() {

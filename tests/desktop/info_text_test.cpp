@@ -61,7 +61,7 @@ TEST(Notices, BuiltInTextNamesTheProductLicenceAndItsComponents) {
     EXPECT_FALSE(code) << "every code fence is closed";
 }
 
-TEST(FeedbackMail, SubjectIsEnglishAndEncodedByThreeReplacements) {
+TEST(FeedbackMail, SubjectIsEnglishAndPercentEncoded) {
     EXPECT_EQ(feedback_mail_link(true),
               "mailto:feedback@zemlitra.example?subject="
               "Zemlitra%200.2.0%20feedback%3A%20I%20like%20it");

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "zemlitra/text_pieces.hpp"
 #include "zemlitra/unicode.hpp"
 
 namespace zemlitra {
@@ -16,28 +17,17 @@ std::string_view trim_end(std::string_view text) {
     return text.substr(0, static_cast<std::size_t>(trimmed.data() + trimmed.size() - text.data()));
 }
 
-std::string remove_all(std::string text, std::string_view marker) {
-    for (std::size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, at)) {
-        text.erase(at, marker.size());
-    }
-    return text;
-}
-
 std::vector<std::string_view> split_cells(std::string_view row) {
     const std::size_t first = row.find_first_not_of('|');
     if (first == std::string_view::npos) {
         return {};
     }
     row = row.substr(first, row.find_last_not_of('|') - first + 1);
-    std::vector<std::string_view> cells;
-    for (std::size_t start = 0;;) {
-        const std::size_t bar = row.find('|', start);
-        cells.push_back(trim(row.substr(start, bar - start)));
-        if (bar == std::string_view::npos) {
-            return cells;
-        }
-        start = bar + 1;
+    std::vector<std::string_view> cells = split_pieces(row, "|");
+    for (auto& cell : cells) {
+        cell = trim(cell);
     }
+    return cells;
 }
 
 bool is_separator_cell(std::string_view cell) {
@@ -62,7 +52,7 @@ std::optional<NoticeLine> table_line(std::string_view row) {
 }
 
 std::optional<NoticeLine> prose_line(std::string_view raw) {
-    const std::string line = remove_all(remove_all(std::string(raw), "**"), "`");
+    const std::string line = replace_all(replace_all(raw, "**", ""), "`", "");
     const std::string_view view = line;
     if (view.starts_with("|")) {
         return table_line(view);

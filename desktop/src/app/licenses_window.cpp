@@ -41,8 +41,10 @@ void notice_line_ui(const Fonts& fonts, const NoticeLine& line) {
 }
 
 void licenses_window_body(App& app) {
+    // The asset never changes, so it is parsed once.
+    static const std::vector<NoticeLine> lines = parse_notices(notices_text());
     ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(10.0f, 3.0f));
-    for (const auto& line : parse_notices(notices_text())) {
+    for (const auto& line : lines) {
         notice_line_ui(app.fonts, line);
     }
     ImGui::PopStyleVar();

@@ -5,7 +5,8 @@
 namespace zemlitra {
 
 inline constexpr const char* kProductName = "Zemlitra";
-inline constexpr const char* kProductVersion = "Zemlitra 0.2.0";
+// ZEMLITRA_VERSION comes from the project version in CMake.
+inline constexpr const char* kProductVersion = "Zemlitra " ZEMLITRA_VERSION;
 inline constexpr const char* kMakerNotice = "Made by Tarnquill \xC2\xB7 MIT License";
 inline constexpr const char* kFeedbackAddress = "feedback@zemlitra.example";
 inline constexpr const char* kProjectPage = "https://zemlitra.example/";

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <array>
+#include <vector>
 
 #include "app/info_text.hpp"
 #include "app/texts.hpp"
@@ -25,10 +27,23 @@ void key_label(const std::string& keys) {
     ImGui::Dummy(size);
 }
 
+// Each language's list split into rows once.
+const std::vector<ShortcutRow>& shortcut_rows_of(Lang lang) {
+    static const auto rows = [] {
+        std::array<std::vector<ShortcutRow>, kLangCount> all;
+        for (int i = 0; i < kLangCount; ++i) {
+            all[static_cast<std::size_t>(i)] =
+                shortcut_rows(tr(static_cast<Lang>(i), TextKey::ShortcutList));
+        }
+        return all;
+    }();
+    return rows[static_cast<std::size_t>(lang)];
+}
+
 // Two columns: the key combinations, then the descriptions wrapped to the
 // window's width.
 void shortcuts_text_ui(App& app) {
-    const auto rows = shortcut_rows(tr(app.lang, TextKey::ShortcutList));
+    const auto& rows = shortcut_rows_of(app.lang);
     float keys_width = 0.0f;
     for (const auto& row : rows) {
         keys_width = std::max(keys_width, ImGui::CalcTextSize(row.keys.c_str()).x);

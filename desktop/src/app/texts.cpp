@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "zemlitra/link_warnings.hpp"
+#include "zemlitra/text_pieces.hpp"
 #include "zemlitra/unicode.hpp"
 
 namespace zemlitra {
@@ -1156,19 +1157,6 @@ std::string brand_display_name(std::string_view keyword) {
         name[0] = static_cast<char>(name[0] - 'a' + 'A');
     }
     return name;
-}
-
-std::string replace_all(std::string_view text, std::string_view from, std::string_view to) {
-    std::string out;
-    for (std::size_t pos = 0;;) {
-        const std::size_t found = text.find(from, pos);
-        out.append(text.substr(pos, found - pos));
-        if (found == std::string_view::npos) {
-            return out;
-        }
-        out.append(to);
-        pos = found + from.size();
-    }
 }
 
 TextKey warning_key(UrlWarning::Kind kind) {

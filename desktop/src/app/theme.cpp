@@ -33,7 +33,7 @@ void apply_radii(ImGuiStyle& style) {
 void apply_palette(ImGuiStyle& style) {
     ImVec4* colors = style.Colors;
     const ImVec4 text = body_text_color();
-    const ImVec4 window = by_look(0x272338, 0xFFFFFF);
+    const ImVec4 window = bar_fill_color();
     const ImVec4 input = by_look(0x1F1C2E, 0xFDF8EE);
     const ImVec4 control = by_look(0x342F48, 0xF5EFE3);
     const ImVec4 selection = by_look(0x6B4712, 0xFDE0B0);

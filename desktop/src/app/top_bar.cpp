@@ -10,12 +10,14 @@
 #include "app/texts.hpp"
 #include "app/theme.hpp"
 #include "app/widgets.hpp"
+#include "zemlitra/field_rules.hpp"
 
 namespace zemlitra {
 
 namespace {
 
 constexpr float kTabLabelSize = 16.0f;
+const ImVec4 kNoFill = rgb(0, 0.0f);
 
 constexpr std::array<TextKey, kTabCount> kTabLabels = {
     TextKey::TabMake, TextKey::TabPrint, TextKey::TabBatch, TextKey::TabScan, TextKey::TabMyCodes};
@@ -41,15 +43,13 @@ bool tab_button(const char* label, bool current) {
         ImGui::PushStyleColor(ImGuiCol_Border, kAccent);
         ImGui::PushStyleColor(ImGuiCol_Text, kWhite);
     } else {
-        ImGui::PushStyleColor(ImGuiCol_Button, rgb(0, 0.0f));
-        ImGui::PushStyleColor(ImGuiCol_ButtonHovered, ImGui::GetStyleColorVec4(ImGuiCol_Button));
-        ImGui::PushStyleColor(ImGuiCol_ButtonActive,
-                              ImGui::GetStyleColorVec4(ImGuiCol_ButtonActive));
+        ImGui::PushStyleColor(ImGuiCol_Button, kNoFill);
+        ImGui::PushStyleColor(ImGuiCol_ButtonHovered, kNoFill);
         ImGui::PushStyleColor(ImGuiCol_Border, control_outline_color());
         ImGui::PushStyleColor(ImGuiCol_Text, body_text_color());
     }
     const bool clicked = ImGui::Button(label);
-    ImGui::PopStyleColor(5);
+    ImGui::PopStyleColor(current ? 5 : 4);
     ImGui::PopStyleVar();
     return clicked;
 }
@@ -70,14 +70,6 @@ void feedback_buttons_ui(App& app) {
     if (ImGui::Button(tr(app.lang, TextKey::FeedbackWrong).data())) {
         open_feedback_mail(app.platform, false);
     }
-}
-
-std::string replace_all(std::string text, std::string_view from, std::string_view to) {
-    for (std::size_t at = text.find(from); at != std::string::npos;
-         at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
-    }
-    return text;
 }
 
 }  // namespace
@@ -172,12 +164,9 @@ void choose_look(App& app, Frame& frame, Theme theme) {
 }
 
 std::string feedback_mail_link(bool positive) {
-    std::string subject =
-        fmt::format("Zemlitra 0.2.0 feedback: {}", positive ? "I like it" : "Something's wrong");
-    subject = replace_all(std::move(subject), " ", "%20");
-    subject = replace_all(std::move(subject), ":", "%3A");
-    subject = replace_all(std::move(subject), "'", "%27");
-    return fmt::format("mailto:{}?subject={}", kFeedbackAddress, subject);
+    const std::string subject = fmt::format("{} feedback: {}", kProductVersion,
+                                            positive ? "I like it" : "Something's wrong");
+    return fmt::format("mailto:{}?subject={}", kFeedbackAddress, percent_encode(subject));
 }
 
 void open_feedback_mail(Platform& platform, bool positive) {

@@ -4,15 +4,13 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <cstring>
 #include <system_error>
 #include <thread>
 
 #include "platform/message_box.hpp"
 #include "platform/system_theme.hpp"
 #include "zemlitra/fatal.hpp"
+#include "zemlitra/unicode.hpp"
 
 extern char** environ;
 
@@ -24,12 +22,8 @@ void add_filter(GtkFileChooser* chooser, const FileFilter& filter) {
     GtkFileFilter* gtk_filter = gtk_file_filter_new();
     gtk_file_filter_set_name(gtk_filter, filter.name.c_str());
     for (const auto& extension : filter.extensions) {
-        std::string upper = extension;
-        for (char& c : upper) {
-            c = static_cast<char>(g_ascii_toupper(c));
-        }
         gtk_file_filter_add_pattern(gtk_filter, ("*." + extension).c_str());
-        gtk_file_filter_add_pattern(gtk_filter, ("*." + upper).c_str());
+        gtk_file_filter_add_pattern(gtk_filter, ("*." + ascii_upper(extension)).c_str());
     }
     gtk_file_chooser_add_filter(chooser, gtk_filter);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-// Small text operations shared inside the engine.
+// Shared helpers of text pieces: splitting, replacing and UTF-8 boundaries.
 
 #include <string>
 #include <string_view>
