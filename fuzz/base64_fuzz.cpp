@@ -1,4 +1,5 @@
 // The lenient base64 decoder on any text, and the codec's round trip.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>

@@ -16,10 +16,7 @@ std::string describe(std::size_t line, std::string_view label, const std::string
 }
 
 std::string describe(const BatchRow& row) {
-    const std::string result = row.result
-                                   ? testing::PrintToString(*row.result)
-                                   : "!" + std::string(payload_error_name(row.result.error()));
-    return describe(row.line, row.label, result);
+    return describe(row.line, row.label, value_or_error(row.result));
 }
 
 struct Row {

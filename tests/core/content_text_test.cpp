@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "payload_print.hpp"
 #include "zemlitra/services.hpp"
 
 namespace zemlitra {
@@ -12,10 +13,7 @@ namespace {
 
 // The encoded text, or "!" and the error's name.
 std::string encoded(const Payload& payload) {
-    const auto result = encode_payload(payload);
-    if (result)
-        return *result;
-    return "!" + std::string(payload_error_name(result.error()));
+    return value_or_error(encode_payload(payload));
 }
 
 struct Case {

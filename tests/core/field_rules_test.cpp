@@ -6,17 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "payload_print.hpp"
+
 namespace zemlitra {
 namespace {
 
-// A rule's result written as one text: the value, or "!" and the error.
-template <class E>
-std::string describe(const Expected<std::string, E>& result) {
-    if (result)
-        return *result;
-    return "!" + std::string(payload_error_name(result.error()));
-}
-
+// A rule's result without an error name written as one text: the value, or "!".
 std::string describe(const std::optional<std::string>& result) {
     return result.value_or("!");
 }
@@ -48,7 +43,7 @@ TEST(NormalizeUrl, Cases) {
         {"https://", "!BadUrl"},
     };
     for (const TextCase& c : cases)
-        EXPECT_EQ(describe(normalize_url(c.input)), c.expected) << c.input;
+        EXPECT_EQ(value_or_error(normalize_url(c.input)), c.expected) << c.input;
 }
 
 TEST(IsValidEmail, Cases) {
@@ -76,7 +71,7 @@ TEST(NormalizePhone, Cases) {
         {"", "!BadPhone"},
     };
     for (const TextCase& c : cases) {
-        EXPECT_EQ(describe(normalize_phone(c.input)), c.expected) << c.input;
+        EXPECT_EQ(value_or_error(normalize_phone(c.input)), c.expected) << c.input;
     }
 }
 

@@ -2,18 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
-#include <sstream>
+
+#include "support/files.hpp"
 
 namespace zemlitra {
 namespace {
 
 std::string read_fixture(const std::string& name) {
-    std::ifstream in(std::string(ZEMLITRA_TEST_DATA_DIR) + "/library/" + name, std::ios::binary);
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    return buffer.str();
+    return testing::read_file(std::string(ZEMLITRA_TEST_DATA_DIR) + "/library/" + name);
 }
 
 // The library that tests/data/library/pretty.json holds.

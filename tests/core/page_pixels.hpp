@@ -1,22 +1,37 @@
 #pragma once
 
-// Reading back page rasters in the sheet and text tests.
+// Reading back page rasters and RGBA bitmaps in the core tests.
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 
+#include "zemlitra/model.hpp"
 #include "zemlitra/page_image.hpp"
 
 namespace zemlitra::testing {
 
 using Rgb3 = std::array<std::uint8_t, 3>;
+using Rgba4 = std::array<std::uint8_t, 4>;
 
 inline constexpr Rgb3 kWhite{255, 255, 255};
 
 inline Rgb3 pixel(const PageImage& page, std::uint32_t x, std::uint32_t y) {
     const std::size_t i = (std::size_t{y} * page.width + x) * 3;
     return {page.pixels[i], page.pixels[i + 1], page.pixels[i + 2]};
+}
+
+inline Rgba4 pixel(const Bitmap& bitmap, std::uint32_t x, std::uint32_t y) {
+    const std::size_t i = (std::size_t{y} * bitmap.width + x) * 4;
+    return {bitmap.pixels[i], bitmap.pixels[i + 1], bitmap.pixels[i + 2], bitmap.pixels[i + 3]};
+}
+
+// An RGBA bitmap of one colour.
+inline Bitmap solid_rgba(std::uint32_t width, std::uint32_t height, Rgba4 rgba) {
+    Bitmap bitmap = make_rgba(width, height);
+    for (std::size_t i = 0; i < bitmap.pixels.size(); i += 4)
+        std::copy(rgba.begin(), rgba.end(), bitmap.pixels.begin() + static_cast<long>(i));
+    return bitmap;
 }
 
 // Pixels of exactly this colour inside [x0, x1) x [y0, y1).

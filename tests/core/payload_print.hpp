@@ -2,8 +2,13 @@
 
 // Readable test failure output for payloads.
 
-#include <ostream>
+#include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+#include <type_traits>
+
+#include "zemlitra/expected.hpp"
 #include "zemlitra/model.hpp"
 
 namespace zemlitra {
@@ -43,6 +48,18 @@ inline void PrintTo(const Location& p, std::ostream* os) {
 }
 inline void PrintTo(const Payment& p, std::ostream* os) {
     *os << "Payment{" << static_cast<int>(p.app) << "|" << p.handle << "|" << p.amount << "}";
+}
+
+// A result as one text: the value (a text as it is, anything else as
+// GoogleTest prints it), or "!" and the error's name.
+template <class T, class E>
+std::string value_or_error(const Expected<T, E>& result) {
+    if (!result)
+        return "!" + std::string(payload_error_name(result.error()));
+    if constexpr (std::is_same_v<T, std::string>)
+        return *result;
+    else
+        return ::testing::PrintToString(*result);
 }
 
 }  // namespace zemlitra

@@ -4,17 +4,16 @@
 
 #include <array>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string>
+
+#include "support/files.hpp"
+#include "support/png_bytes.hpp"
 
 namespace zemlitra {
 namespace {
 
 Bytes read_fixture(const std::string& name) {
-    std::ifstream file(std::string(ZEMLITRA_TEST_DATA_DIR) + "/pictures/" + name, std::ios::binary);
-    EXPECT_TRUE(file) << name;
-    return Bytes(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    return testing::read_bytes(std::string(ZEMLITRA_TEST_DATA_DIR) + "/pictures/" + name);
 }
 
 bool is_bad_logo(const Expected<Bitmap, CoreError>& result) {
@@ -41,35 +40,12 @@ Bitmap solid(std::uint32_t width, std::uint32_t height, PixelFormat format) {
     return bitmap;
 }
 
-std::uint32_t crc32(const std::uint8_t* data, std::size_t length) {
-    std::uint32_t crc = 0xFFFFFFFFu;
-    for (std::size_t i = 0; i < length; ++i) {
-        crc ^= data[i];
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
-void put_be32(std::uint8_t* out, std::uint32_t value) {
-    for (int i = 0; i < 4; ++i)
-        out[i] = static_cast<std::uint8_t>(value >> (24 - 8 * i));
-}
-
 // A signature, an IHDR chunk claiming the size and format, and IEND.
 Bytes png_header_only(std::uint32_t width, std::uint32_t height, std::uint8_t bit_depth,
                       std::uint8_t colour_type) {
-    std::array<std::uint8_t, 45> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n',
-                                        0,    0,   0,   13,  'I',  'H',  'D',  'R'};
-    put_be32(&png[16], width);
-    put_be32(&png[20], height);
-    png[24] = bit_depth;
-    png[25] = colour_type;
-    put_be32(&png[29], crc32(&png[12], 17));
-    const std::array<std::uint8_t, 12> iend = {0,   0,   0,    0,    'I',  'E',
-                                               'N', 'D', 0xAE, 0x42, 0x60, 0x82};
-    std::copy(iend.begin(), iend.end(), png.begin() + 33);
-    return Bytes(png.begin(), png.end());
+    Bytes png = testing::png_head(width, height, bit_depth, colour_type);
+    testing::append_png_chunk(png, "IEND", {});
+    return png;
 }
 
 TEST(DecodeImageBytes, ReadsEveryFormatByItsContent) {

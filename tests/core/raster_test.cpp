@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <array>
-
+#include "page_pixels.hpp"
 #include "zemlitra/render.hpp"
 
 namespace zemlitra {
 namespace {
 
-using Pixel = std::array<std::uint8_t, 4>;
+using Pixel = testing::Rgba4;
+using testing::pixel;
+using testing::solid_rgba;
 
 constexpr Rgb kInk{20, 40, 60};
 constexpr Rgb kPaper{250, 245, 200};
@@ -27,18 +28,6 @@ Style style_of(DotShape dots, std::uint32_t quiet_zone, bool round_corners = fal
     style.quiet_zone = quiet_zone;
     style.round_corners = round_corners;
     return style;
-}
-
-Pixel pixel(const Bitmap& bitmap, std::uint32_t x, std::uint32_t y) {
-    const std::size_t i = (std::size_t{y} * bitmap.width + x) * 4;
-    return {bitmap.pixels[i], bitmap.pixels[i + 1], bitmap.pixels[i + 2], bitmap.pixels[i + 3]};
-}
-
-Bitmap opaque_logo(std::uint32_t width, std::uint32_t height) {
-    Bitmap logo = make_rgba(width, height);
-    for (std::size_t i = 0; i < logo.pixels.size(); i += 4)
-        std::copy(kLogoPixel.begin(), kLogoPixel.end(), logo.pixels.begin() + static_cast<long>(i));
-    return logo;
 }
 
 TEST(Coverage, SamplesSixteenPointsPerPixelAndClampsAtOne) {
@@ -171,7 +160,7 @@ TEST(RenderRaster, LaysTheLogoOnAHardEdgedPlateInTheMiddle) {
                           {640, 0, 141, 163}};
     for (const Case& c : cases) {
         const Bitmap image = render_raster(all_dark(21), style_of(DotShape::Square, c.quiet_zone),
-                                           c.px, opaque_logo(300, 300));
+                                           c.px, solid_rgba(300, 300, kLogoPixel));
         const std::uint32_t offset = (c.px - c.plate) / 2;
         const std::uint32_t logo_offset = (c.px - c.logo) / 2;
         const std::uint32_t middle = c.px / 2;
@@ -191,8 +180,8 @@ TEST(RenderRaster, LaysTheLogoOnAHardEdgedPlateInTheMiddle) {
 }
 
 TEST(RenderRaster, KeepsTheLogoAspectRatio) {
-    const Bitmap image =
-        render_raster(all_dark(21), style_of(DotShape::Square, 4), 640, opaque_logo(512, 256));
+    const Bitmap image = render_raster(all_dark(21), style_of(DotShape::Square, 4), 640,
+                                       solid_rgba(512, 256, kLogoPixel));
     // 118 x 59 pixels from (261, 290).
     EXPECT_EQ(pixel(image, 261, 290), kLogoPixel);
     EXPECT_EQ(pixel(image, 378, 348), kLogoPixel);
@@ -210,7 +199,7 @@ TEST(RenderRaster, PlateOnTransparentCodesIsWhiteAndEmptyLogosDrawOnlyThePlate) 
 
 TEST(RenderRaster, TinyPicturesDrawTheLogoOnePixelLarge) {
     const Bitmap image =
-        render_raster(all_dark(21), style_of(DotShape::Square, 4), 2, opaque_logo(8, 8));
+        render_raster(all_dark(21), style_of(DotShape::Square, 4), 2, solid_rgba(8, 8, kLogoPixel));
     EXPECT_EQ(pixel(image, 0, 0), kLogoPixel);
     EXPECT_NE(pixel(image, 1, 1), kLogoPixel);
 }

@@ -5,21 +5,13 @@
 #include <array>
 #include <cstring>
 
+#include "page_pixels.hpp"
+
 namespace zemlitra {
 namespace {
 
-Bitmap solid(std::uint32_t width, std::uint32_t height, std::array<std::uint8_t, 4> rgba) {
-    Bitmap bitmap = make_rgba(width, height);
-    for (std::size_t i = 0; i < bitmap.pixels.size(); i += 4) {
-        std::copy(rgba.begin(), rgba.end(), bitmap.pixels.begin() + static_cast<long>(i));
-    }
-    return bitmap;
-}
-
-std::array<std::uint8_t, 4> pixel(const Bitmap& bitmap, std::uint32_t x, std::uint32_t y) {
-    const std::size_t i = (std::size_t{y} * bitmap.width + x) * 4;
-    return {bitmap.pixels[i], bitmap.pixels[i + 1], bitmap.pixels[i + 2], bitmap.pixels[i + 3]};
-}
+using testing::pixel;
+using testing::solid_rgba;
 
 Bitmap checkerboard(std::uint32_t side) {
     Bitmap bitmap = make_rgba(side, side);
@@ -42,7 +34,7 @@ TEST(Resample, SameSizeKeepsEveryPixel) {
 }
 
 TEST(Resample, UniformColourStaysUniformAtAnySize) {
-    const Bitmap source = solid(37, 23, {20, 140, 250, 255});
+    const Bitmap source = solid_rgba(37, 23, {20, 140, 250, 255});
     for (const auto& [w, h] : {std::pair{5u, 3u}, {100u, 61u}, {1u, 1u}, {37u, 200u}}) {
         for (const ResizeFilter filter : {ResizeFilter::Lanczos3, ResizeFilter::Triangle}) {
             const Bitmap out = resize(source, w, h, filter);
@@ -67,7 +59,7 @@ TEST(Resample, ShrinkingAveragesOverTheWholeFootprint) {
 }
 
 TEST(Resample, TransparentPixelsDoNotDarkenColourEdges) {
-    Bitmap source = solid(8, 8, {0, 0, 0, 0});
+    Bitmap source = solid_rgba(8, 8, {0, 0, 0, 0});
     for (std::uint32_t y = 0; y < 8; ++y) {
         for (std::uint32_t x = 0; x < 4; ++x) {
             std::copy_n(std::array<std::uint8_t, 4>{255, 255, 255, 255}.begin(), 4,
@@ -111,14 +103,14 @@ TEST(Resample, ConvertsEveryPixelFormatToRgba8) {
 }
 
 TEST(Resample, CompositeOverBlendsWithStraightAlphaAndClips) {
-    Bitmap canvas = solid(2, 2, {0, 0, 255, 255});
-    const Bitmap half_red = solid(2, 2, {255, 0, 0, 128});
+    Bitmap canvas = solid_rgba(2, 2, {0, 0, 255, 255});
+    const Bitmap half_red = solid_rgba(2, 2, {255, 0, 0, 128});
     composite_over(canvas, half_red, 1, -1);
     EXPECT_EQ(pixel(canvas, 0, 0), (std::array<std::uint8_t, 4>{0, 0, 255, 255}));
     EXPECT_EQ(pixel(canvas, 1, 0), (std::array<std::uint8_t, 4>{128, 0, 127, 255}));
 
-    Bitmap clear = solid(1, 1, {0, 0, 0, 0});
-    composite_over(clear, solid(1, 1, {10, 20, 30, 77}), 0, 0);
+    Bitmap clear = solid_rgba(1, 1, {0, 0, 0, 0});
+    composite_over(clear, solid_rgba(1, 1, {10, 20, 30, 77}), 0, 0);
     EXPECT_EQ(pixel(clear, 0, 0), (std::array<std::uint8_t, 4>{10, 20, 30, 77}));
 }
 

@@ -20,17 +20,11 @@ using testing::InkBox;
 using testing::kWhite;
 using testing::pixel;
 using testing::Rgb3;
+using testing::solid_rgba;
 
 constexpr Rgb3 kBlack{0, 0, 0};
 constexpr Rgb3 kCutGuide{215, 215, 222};
 constexpr Rgb3 kFoldLine{190, 190, 200};
-
-Bitmap solid_code(std::uint32_t side, std::array<std::uint8_t, 4> rgba) {
-    Bitmap code = make_rgba(side, side);
-    for (std::size_t i = 0; i < code.pixels.size(); i += 4)
-        std::copy(rgba.begin(), rgba.end(), code.pixels.begin() + static_cast<long>(i));
-    return code;
-}
 
 // Colours and alphas that differ from pixel to pixel.
 Bitmap patterned_code(std::uint32_t side) {
@@ -99,7 +93,7 @@ TEST(SheetCellRects, EveryTemplateOnBothPapers) {
 }
 
 TEST(RenderSheets, OnePagePerChunkOfTheTemplatesCapacity) {
-    const Bitmap code = solid_code(64, {0, 0, 0, 255});
+    const Bitmap code = solid_rgba(64, 64, {0, 0, 0, 255});
     const Sheet stickers = plain_sheet(SheetTemplate::Stickers, Paper::Letter, true);
     EXPECT_TRUE(render_sheets(stickers, {}).empty());
 
@@ -120,7 +114,7 @@ TEST(RenderSheets, OnePagePerChunkOfTheTemplatesCapacity) {
 }
 
 TEST(RenderSheets, PagesHaveThePapersSize) {
-    const Bitmap code = solid_code(8, {0, 0, 0, 255});
+    const Bitmap code = solid_rgba(8, 8, {0, 0, 0, 255});
     const PageImage letter =
         one_item_page(plain_sheet(SheetTemplate::Sign, Paper::Letter, true), code);
     EXPECT_EQ(letter.width, 2550u);
@@ -132,7 +126,7 @@ TEST(RenderSheets, PagesHaveThePapersSize) {
 }
 
 TEST(RenderSheets, GuidesOffLeaveOnlyTheCodes) {
-    const Bitmap white_code = solid_code(32, {255, 255, 255, 255});
+    const Bitmap white_code = solid_rgba(32, 32, {255, 255, 255, 255});
     for (const Paper paper : {Paper::Letter, Paper::A4}) {
         for (std::uint8_t t = 0; t < 6; ++t) {
             const Sheet sheet = plain_sheet(static_cast<SheetTemplate>(t), paper, false);
@@ -196,7 +190,7 @@ TEST(RenderSheets, GuidesOnDrawCutOutlinesAndFoldLines) {
           {0, 1752, kWhite},
           {0, 1756, kWhite}}},
     };
-    const Bitmap white_code = solid_code(32, {255, 255, 255, 255});
+    const Bitmap white_code = solid_rgba(32, 32, {255, 255, 255, 255});
     for (const Case& c : cases) {
         const PageImage page =
             render_layout_preview(plain_sheet(c.template_, c.paper, true), white_code).front();
@@ -213,7 +207,7 @@ TEST(RenderSheets, GuidesOnDrawCutOutlinesAndFoldLines) {
 }
 
 TEST(RenderSheets, AFlyerPageWithOneItemStillGetsTheFoldLine) {
-    const Bitmap code = solid_code(32, {255, 255, 255, 255});
+    const Bitmap code = solid_rgba(32, 32, {255, 255, 255, 255});
     const PageImage page = one_item_page(plain_sheet(SheetTemplate::Flyer, Paper::A4, true), code);
     EXPECT_EQ(count_colour(page, kFoldLine), 3u * 24u * 52u);
     EXPECT_EQ(pixel(page, 0, 1754), kFoldLine);
@@ -239,7 +233,7 @@ TEST(RenderSheets, CodesSitWhereTheirTemplatePlacesThem) {
         {T::Stickers, Paper::Letter, "Menu", {293, 368, 681, 756}},
         {T::TableTent, Paper::Letter, "", {675, 210, 1875, 3090}},
     };
-    const Bitmap code = solid_code(450, {0, 0, 0, 255});
+    const Bitmap code = solid_rgba(450, 450, {0, 0, 0, 255});
     for (const Case& c : cases) {
         Sheet sheet = plain_sheet(c.template_, c.paper, false);
         sheet.headline = c.headline;
@@ -260,7 +254,7 @@ TEST(RenderSheets, CodesSitWhereTheirTemplatePlacesThem) {
 }
 
 TEST(RenderSheets, AStickerLabelIsDrawnInTheAccentColourBelowTheCode) {
-    const Bitmap code = solid_code(450, {0, 0, 0, 255});
+    const Bitmap code = solid_rgba(450, 450, {0, 0, 0, 255});
     Sheet sheet = plain_sheet(SheetTemplate::Stickers, Paper::Letter, false);
     sheet.headline = "Menu";
     sheet.accent = {255, 0, 0};
@@ -272,7 +266,7 @@ TEST(RenderSheets, AStickerLabelIsDrawnInTheAccentColourBelowTheCode) {
 // The detail lines reserve room below the code for at least one and at most
 // three lines.
 TEST(DrawCard, TheCodeShrinksForOneToThreeDetailLines) {
-    const Bitmap code = solid_code(450, {0, 0, 0, 255});
+    const Bitmap code = solid_rgba(450, 450, {0, 0, 0, 255});
     std::vector<std::size_t> sides;
     for (std::size_t lines = 0; lines <= 4; ++lines) {
         Sheet sheet = plain_sheet(SheetTemplate::Sign, Paper::Letter, false);
@@ -293,7 +287,7 @@ TEST(DrawCard, TheCodeShrinksForOneToThreeDetailLines) {
 }
 
 TEST(RenderSheets, ItemWordingOverridesTheSheets) {
-    const Bitmap code = solid_code(200, {0, 0, 0, 255});
+    const Bitmap code = solid_rgba(200, 200, {0, 0, 0, 255});
     Sheet sheet = plain_sheet(SheetTemplate::Sign, Paper::Letter, false);
     sheet.headline = "Sheet headline";
     sheet.details = {"Sheet detail"};
@@ -389,7 +383,7 @@ TEST(BlitQrImage, SkipsPixelsOutsideThePage) {
 }
 
 TEST(BlitQrImage, ATransparentBackgroundShowsWhatIsBehind) {
-    Bitmap code = solid_code(4, {0, 0, 0, 0});
+    Bitmap code = solid_rgba(4, 4, {0, 0, 0, 0});
     code.pixels[3] = 255;  // one opaque black module
     code.pixels[7] = 128;  // one half-transparent
     PageImage page = make_white_page(6, 1);
@@ -425,7 +419,7 @@ TEST(PageToRgba, CopiesEveryPixelOpaque) {
 }
 
 TEST(RenderLayoutPreview, RepeatsTheCodeInEveryCell) {
-    const Bitmap code = solid_code(450, {0, 0, 0, 255});
+    const Bitmap code = solid_rgba(450, 450, {0, 0, 0, 255});
     const std::vector<PageImage> stickers =
         render_layout_preview(plain_sheet(SheetTemplate::Stickers, Paper::A4, true), code);
     ASSERT_EQ(stickers.size(), 1u);

@@ -2,21 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <limits>
-#include <sstream>
 
+#include "support/files.hpp"
 #include "zemlitra/short_number.hpp"
 
 namespace zemlitra {
 namespace {
 
 std::string read_fixture(const std::string& name) {
-    std::ifstream in(std::string(ZEMLITRA_TEST_DATA_DIR) + "/vector/" + name, std::ios::binary);
-    EXPECT_TRUE(in.good()) << name;
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    return buffer.str();
+    return testing::read_file(std::string(ZEMLITRA_TEST_DATA_DIR) + "/vector/" + name);
 }
 
 // A version 1 symbol whose finder areas are all dark (they must not be drawn

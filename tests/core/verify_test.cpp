@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "page_pixels.hpp"
 #include "zemlitra/render.hpp"
 #include "zemlitra/resample.hpp"
 #include "zemlitra/unicode.hpp"
@@ -9,16 +10,12 @@
 namespace zemlitra {
 namespace {
 
+using testing::solid_rgba;
+
 Bitmap code_picture(std::string_view text, std::uint32_t px, Style style = {}) {
     const std::optional<QrMatrix> matrix = encode_qr_bits(text, false);
     EXPECT_TRUE(matrix);
     return render_raster(*matrix, style, px, std::nullopt);
-}
-
-Bitmap white(std::uint32_t width, std::uint32_t height) {
-    Bitmap bitmap = make_rgba(width, height);
-    std::fill(bitmap.pixels.begin(), bitmap.pixels.end(), 255);
-    return bitmap;
 }
 
 TEST(DecodeAll, BothReadersReadAClearCode) {
@@ -61,13 +58,15 @@ TEST(VerifySymbol, Outcomes) {
     EXPECT_EQ(verify_symbol(code, "MENU-42"), (VerifyOutcome{VerifyOutcome::Kind::Match, {}}));
     EXPECT_EQ(verify_symbol(code, "MENU-43"),
               (VerifyOutcome{VerifyOutcome::Kind::Mismatch, "MENU-42"}));
-    EXPECT_EQ(verify_symbol(white(200, 200), "MENU-42").kind, VerifyOutcome::Kind::NotFound);
-    EXPECT_EQ(verify_symbol(white(100, 100), "MENU-42").kind, VerifyOutcome::Kind::NotFound);
+    EXPECT_EQ(verify_symbol(solid_rgba(200, 200, {255, 255, 255, 255}), "MENU-42").kind,
+              VerifyOutcome::Kind::NotFound);
+    EXPECT_EQ(verify_symbol(solid_rgba(100, 100, {255, 255, 255, 255}), "MENU-42").kind,
+              VerifyOutcome::Kind::NotFound);
     EXPECT_EQ(verify_symbol(Bitmap{}, "MENU-42").kind, VerifyOutcome::Kind::NotFound);
 }
 
 TEST(VerifySymbol, TwoDifferentCodesInOnePictureMismatch) {
-    Bitmap picture = white(640, 320);
+    Bitmap picture = solid_rgba(640, 320, {255, 255, 255, 255});
     composite_over(picture, code_picture("first code", 320), 0, 0);
     composite_over(picture, code_picture("second code", 320), 320, 0);
     const std::vector<std::string> texts = decode_all(picture);

@@ -2,13 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-
 #include "app/texts.hpp"
 #include "app/theme.hpp"
 #include "desktop/headless_app.hpp"
-#include "desktop/temp_dir.hpp"
+#include "desktop/scoped_env.hpp"
+#include "support/files.hpp"
+#include "support/temp_dir.hpp"
 #include "zemlitra/library.hpp"
 
 namespace zemlitra {
@@ -16,36 +15,20 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::HeadlessApp;
+using testing::ScopedEnv;
 using testing::without_spaces;
+using testing::write_file;
 
 // A fresh data folder and a chosen LANG for one test.
 class AppTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        if (const char* lang = std::getenv("LANG")) {
-            saved_lang_ = lang;
-        }
-        setenv("LANG", "en_US.UTF-8", 1);
-    }
-    void TearDown() override {
-        if (saved_lang_) {
-            setenv("LANG", saved_lang_->c_str(), 1);
-        } else {
-            unsetenv("LANG");
-        }
-    }
-
     // Past the splash, so that the normal window is drawn.
     static constexpr double kAfterSplash = 1.0;
 
+    ScopedEnv lang_{{"LANG", "en_US.UTF-8"}};
     testing::TempDir temp_;
     fs::path dir_ = temp_.path();
-    std::optional<std::string> saved_lang_;
 };
-
-void write_file(const fs::path& path, std::string_view bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
 
 TEST_F(AppTest, SplashShowsUntilSevenTenthsOfASecondAfterTheFirstFrame) {
     HeadlessApp headless(dir_);
@@ -65,7 +48,7 @@ TEST_F(AppTest, SplashShowsUntilSevenTenthsOfASecondAfterTheFirstFrame) {
 }
 
 TEST_F(AppTest, GermanEnvironmentDrawsGermanTabLabels) {
-    setenv("LANG", "de_DE.UTF-8", 1);
+    const ScopedEnv german{{"LANG", "de_DE.UTF-8"}};
     HeadlessApp headless(dir_);
     EXPECT_EQ(headless.app().lang, Lang::De);
     headless.frame_at(0.0);
@@ -81,7 +64,7 @@ TEST_F(AppTest, GermanEnvironmentDrawsGermanTabLabels) {
 }
 
 TEST_F(AppTest, SavedLanguageWinsOverTheEnvironment) {
-    setenv("LANG", "de_DE.UTF-8", 1);
+    const ScopedEnv german{{"LANG", "de_DE.UTF-8"}};
     Library library;
     library.schema = 1;
     library.lang = Lang::Es;

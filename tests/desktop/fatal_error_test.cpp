@@ -4,11 +4,11 @@
 #include <spdlog/sinks/base_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
 
-#include <cstdlib>
 #include <mutex>
 #include <thread>
 
 #include "app/texts.hpp"
+#include "desktop/scoped_env.hpp"
 #include "log.hpp"
 #include "storage.hpp"
 
@@ -48,26 +48,15 @@ class FatalErrorTest : public ::testing::Test {
         g_shown.clear();
         set_fatal_box(&capture_box);
         log::add_sink(sink_);
-        if (const char* lang = std::getenv("LANG")) {
-            saved_lang_ = lang;
-        }
-        setenv("LANG", "en_US.UTF-8", 1);
     }
-    void TearDown() override {
-        log::remove_sink(sink_);
-        if (saved_lang_) {
-            setenv("LANG", saved_lang_->c_str(), 1);
-        } else {
-            unsetenv("LANG");
-        }
-    }
+    void TearDown() override { log::remove_sink(sink_); }
 
+    testing::ScopedEnv lang_{{"LANG", "en_US.UTF-8"}};
     std::shared_ptr<ErrorCapture> sink_ = std::make_shared<ErrorCapture>();
-    std::optional<std::string> saved_lang_;
 };
 
 TEST_F(FatalErrorTest, BoxNamesTheLogFileUnderTheEnvironmentsLanguage) {
-    setenv("LANG", "de_DE.UTF-8", 1);
+    const testing::ScopedEnv german{{"LANG", "de_DE.UTF-8"}};
     show_fatal_error("window system error: no display");
     ASSERT_EQ(g_shown.size(), 1u);
     EXPECT_EQ(g_shown[0].title, "Zemlitra");

@@ -4,13 +4,12 @@
 #include <sys/stat.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <thread>
 
-#include "desktop/temp_dir.hpp"
+#include "desktop/scoped_env.hpp"
 #include "platform/system_theme.hpp"
+#include "support/files.hpp"
+#include "support/temp_dir.hpp"
 
 namespace zemlitra {
 namespace {
@@ -38,15 +37,12 @@ TEST(OpenExternal, HandsTheTextToXdgOpenAsItsOnlyArgumentWithoutAShell) {
     testing::TempDir dir;
     const fs::path recorded = dir.path() / "args";
     const fs::path opener = dir.path() / "xdg-open";
-    std::ofstream(opener) << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > '" << recorded.string()
-                          << ".tmp'\nmv '" << recorded.string() << ".tmp' '" << recorded.string()
-                          << "'\n";
+    testing::write_file(opener, "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > '" + recorded.string() +
+                                    ".tmp'\nmv '" + recorded.string() + ".tmp' '" +
+                                    recorded.string() + "'\n");
     fs::permissions(opener, fs::perms::owner_all);
-    const std::string old_path = std::getenv("PATH") ? std::getenv("PATH") : "";
-    const char* display = std::getenv("DISPLAY");
-    const std::string old_display = display ? display : "";
-    unsetenv("DISPLAY");
-    setenv("PATH", (dir.path().string() + ":/usr/bin:/bin").c_str(), 1);
+    const testing::ScopedEnv env{{"DISPLAY", nullptr},
+                                 {"PATH", (dir.path().string() + ":/usr/bin:/bin").c_str()}};
 
     auto platform = make_gtk_platform();
     const std::string link =
@@ -55,23 +51,13 @@ TEST(OpenExternal, HandsTheTextToXdgOpenAsItsOnlyArgumentWithoutAShell) {
     for (int i = 0; i < 200 && !fs::exists(recorded); ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    setenv("PATH", old_path.c_str(), 1);
-    if (display) {
-        setenv("DISPLAY", old_display.c_str(), 1);
-    }
 
-    std::ifstream in(recorded);
-    std::stringstream args;
-    args << in.rdbuf();
-    EXPECT_EQ(args.str(), "1\n" + link + "\n");
+    EXPECT_EQ(testing::read_file(recorded), "1\n" + link + "\n");
     EXPECT_FALSE(fs::exists(dir.path() / "owned"));
 }
 
 TEST(GtkPlatform, WithoutADisplayDialogsAndClipboardReportFailure) {
-    const char* display = std::getenv("DISPLAY");
-    const std::string old_display = display ? display : "";
-    unsetenv("DISPLAY");
-    unsetenv("WAYLAND_DISPLAY");
+    const testing::ScopedEnv env{{"DISPLAY", nullptr}, {"WAYLAND_DISPLAY", nullptr}};
     auto platform = make_gtk_platform();
     EXPECT_FALSE(platform->open_file({"Image", {"png"}}));
     EXPECT_FALSE(platform->save_file("code.png", {"PNG", {"png"}}, std::nullopt));
@@ -80,9 +66,6 @@ TEST(GtkPlatform, WithoutADisplayDialogsAndClipboardReportFailure) {
     EXPECT_FALSE(platform->clipboard_image());
     EXPECT_FALSE(platform->needs_pumping());
     platform->pump();
-    if (display) {
-        setenv("DISPLAY", old_display.c_str(), 1);
-    }
 }
 
 }  // namespace

@@ -4,28 +4,20 @@
 #include <spdlog/logger.h>
 #include <unistd.h>
 
-#include <fstream>
 #include <regex>
 #include <sstream>
 #include <thread>
 
-#include "desktop/temp_dir.hpp"
+#include "support/files.hpp"
+#include "support/temp_dir.hpp"
 
 namespace zemlitra {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string read_text(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    return buffer.str();
-}
-
-void write_bytes(const fs::path& path, std::size_t count, char fill) {
-    std::ofstream(path, std::ios::binary) << std::string(count, fill);
-}
+using testing::read_file;
+using testing::write_file;
 
 TEST(LogLine, TimeStampIsUtcWithZeroPaddingAndClampsBefore1970) {
     EXPECT_EQ(log_time_stamp(0), "1970-01-01 00:00:00Z");
@@ -52,13 +44,13 @@ TEST(LogRotation, MovesAsideOnlyAFileLargerThanAMillionBytes) {
     EXPECT_TRUE(fs::is_directory(log.parent_path())) << "the folder is created";
     EXPECT_FALSE(fs::exists(log));
 
-    write_bytes(log, 1'000'000, 'a');
+    write_file(log, std::string(1'000'000, 'a'));
     prepare_log_file(log);
     EXPECT_EQ(fs::file_size(log), 1'000'000u) << "exactly the limit stays";
     EXPECT_FALSE(fs::exists(old));
 
-    write_bytes(old, 10, 'o');
-    write_bytes(log, 1'000'001, 'b');
+    write_file(old, std::string(10, 'o'));
+    write_file(log, std::string(1'000'001, 'b'));
     prepare_log_file(log);
     EXPECT_FALSE(fs::exists(log));
     EXPECT_EQ(fs::file_size(old), 1'000'001u) << "the older generation is replaced";
@@ -67,7 +59,7 @@ TEST(LogRotation, MovesAsideOnlyAFileLargerThanAMillionBytes) {
 TEST(FileLogger, AppendsInfoWarnAndErrorLinesAndDropsDebugAndTrace) {
     testing::TempDir dir;
     const fs::path path = dir.path() / "zemlitra.log";
-    std::ofstream(path) << "earlier run\n";
+    write_file(path, "earlier run\n");
     auto sink = std::make_shared<FileLogger>(path);
     spdlog::logger logger("Zemlitra::app", sink);
     logger.set_level(spdlog::level::trace);
@@ -79,7 +71,7 @@ TEST(FileLogger, AppendsInfoWarnAndErrorLinesAndDropsDebugAndTrace) {
     logger.flush();
 
     const std::regex line(R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\dZ (INFO |WARN |ERROR) (.*))");
-    std::istringstream lines(read_text(path));
+    std::istringstream lines(read_file(path));
     std::string text;
     std::getline(lines, text);
     EXPECT_EQ(text, "earlier run");
@@ -119,7 +111,7 @@ TEST(FileLogger, LinesFromManyThreadsNeverInterleave) {
     for (auto& thread : threads) {
         thread.join();
     }
-    std::istringstream lines(read_text(path));
+    std::istringstream lines(read_file(path));
     std::string text;
     int count = 0;
     while (std::getline(lines, text)) {

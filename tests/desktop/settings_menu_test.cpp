@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "app/texts.hpp"
 #include "app/top_bar.hpp"
 #include "desktop/headless_app.hpp"
-#include "desktop/temp_dir.hpp"
+#include "support/files.hpp"
+#include "support/temp_dir.hpp"
 #include "zemlitra/library.hpp"
 
 namespace zemlitra {
@@ -15,10 +13,7 @@ namespace {
 namespace fs = std::filesystem;
 
 Library read_library(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    auto library = deserialize_library(buffer.str());
+    auto library = deserialize_library(testing::read_file(file));
     EXPECT_TRUE(library) << file;
     return library ? *library : Library{};
 }
@@ -59,7 +54,7 @@ TEST(SettingsMenu, LookEntryAsksForTheLookAgainAndSaves) {
 TEST(SettingsMenu, FailedSaveKeepsTheChangeAndShowsTheWarningToast) {
     testing::TempDir dir;
     const fs::path blocked = dir.path() / "blocked";
-    std::ofstream(blocked) << "a file where the data folder should be";
+    testing::write_file(blocked, "a file where the data folder should be");
     testing::HeadlessApp headless(blocked);
     App& app = headless.app();
     Frame frame;

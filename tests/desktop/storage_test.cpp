@@ -8,19 +8,23 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <fstream>
 #include <mutex>
 #include <random>
-#include <sstream>
 #include <thread>
 
+#include "desktop/scoped_env.hpp"
 #include "log.hpp"
+#include "support/files.hpp"
+#include "support/temp_dir.hpp"
 
 namespace zemlitra {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::read_file;
+using testing::ScopedEnv;
+using testing::TempDir;
+using testing::write_file;
 
 struct Record {
     std::string target;
@@ -39,17 +43,6 @@ class CaptureSink final : public spdlog::sinks::base_sink<std::mutex> {
     }
     void flush_() override {}
 };
-
-std::string read_text(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    return buffer.str();
-}
-
-void write_text(const fs::path& path, std::string_view text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
 
 unsigned mode_of(const fs::path& path) {
     struct stat st {};
@@ -82,16 +75,8 @@ constexpr auto kStartTime = std::chrono::system_clock::time_point(std::chrono::s
 
 class Storage : public ::testing::Test {
   protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/zemlitra-storage-XXXXXX";
-        root_ = ::mkdtemp(pattern);
-        dir_ = root_ / "Tarnquill" / "Zemlitra";
-        log::add_sink(sink_);
-    }
-    void TearDown() override {
-        log::remove_sink(sink_);
-        fs::remove_all(root_);
-    }
+    void SetUp() override { log::add_sink(sink_); }
+    void TearDown() override { log::remove_sink(sink_); }
 
     fs::path file() const { return dir_ / "codes.json"; }
     fs::path backup() const { return dir_ / "codes.json.bak"; }
@@ -107,8 +92,9 @@ class Storage : public ::testing::Test {
         return false;
     }
 
-    fs::path root_;
-    fs::path dir_;
+    TempDir temp_;
+    fs::path root_ = temp_.path();
+    fs::path dir_ = root_ / "Tarnquill" / "Zemlitra";
     std::shared_ptr<CaptureSink> sink_ = std::make_shared<CaptureSink>();
 };
 
@@ -117,7 +103,7 @@ TEST_F(Storage, FirstSaveCreatesTheFoldersAndAPrivateFileWithoutBackup) {
     Library library = library_named("a");
     library.schema = 0;  // the store always writes schema 1
     ASSERT_EQ(store.save(library), std::nullopt);
-    EXPECT_EQ(read_text(file()), pretty(library_named("a")));
+    EXPECT_EQ(read_file(file()), pretty(library_named("a")));
     EXPECT_EQ(mode_of(file()), 0600u);
     EXPECT_FALSE(fs::exists(backup()));
     EXPECT_FALSE(fs::exists(temporary()));
@@ -125,15 +111,15 @@ TEST_F(Storage, FirstSaveCreatesTheFoldersAndAPrivateFileWithoutBackup) {
 
 TEST_F(Storage, EachSaveKeepsThePreviousFileAsAPrivateBackup) {
     fs::create_directories(dir_);
-    write_text(file(), pretty(library_named("old")));
+    write_file(file(), pretty(library_named("old")));
     fs::permissions(file(), fs::perms(0644));
-    write_text(temporary(), "left over from a failed save");
+    write_file(temporary(), "left over from a failed save");
 
     LibraryStore store(dir_);
     ASSERT_EQ(store.save(library_named("a")), std::nullopt);
     ASSERT_EQ(store.save(library_named("b")), std::nullopt);
-    EXPECT_EQ(read_text(file()), pretty(library_named("b")));
-    EXPECT_EQ(read_text(backup()), pretty(library_named("a")));
+    EXPECT_EQ(read_file(file()), pretty(library_named("b")));
+    EXPECT_EQ(read_file(backup()), pretty(library_named("a")));
     EXPECT_EQ(mode_of(backup()), 0600u);
     EXPECT_FALSE(fs::exists(temporary()));
 }
@@ -142,8 +128,8 @@ TEST_F(Storage, DamagedFileWithoutGoodBackupIsSetAside) {
     // The folder name is not valid UTF-8: the notice shows U+FFFD for it.
     dir_ = root_ / "caf\xFF";
     fs::create_directories(dir_);
-    write_text(file(), "{ \"codes\": [");
-    write_text(backup(), "also damaged");
+    write_file(file(), "{ \"codes\": [");
+    write_file(backup(), "also damaged");
 
     LibraryStore store(dir_);
     const StartupLibrary start = store.load_at_startup(kStartTime);
@@ -152,7 +138,7 @@ TEST_F(Storage, DamagedFileWithoutGoodBackupIsSetAside) {
     EXPECT_EQ(start.notice, "Your saved codes file was damaged and was set aside as " +
                                 (root_ / "caf\uFFFD" / "codes.damaged-1700000000.json").string() +
                                 ".");
-    EXPECT_EQ(read_text(aside), "{ \"codes\": [");
+    EXPECT_EQ(read_file(aside), "{ \"codes\": [");
     EXPECT_FALSE(fs::exists(file()));
     EXPECT_TRUE(logged("Zemlitra::storage", spdlog::level::warn,
                        "codes.json unreadable (parse error at line 1"));
@@ -160,19 +146,19 @@ TEST_F(Storage, DamagedFileWithoutGoodBackupIsSetAside) {
 
     ASSERT_EQ(store.save(library_named("new")), std::nullopt);
     EXPECT_EQ(loaded(file()), library_named("new"));
-    EXPECT_EQ(read_text(backup()), "also damaged");
+    EXPECT_EQ(read_file(backup()), "also damaged");
 }
 
 TEST_F(Storage, DamagedFileWithGoodBackupIsRestoredAndTheBackupSurvivesTheNextSave) {
     fs::create_directories(dir_);
-    write_text(file(), "{\"theme\":\"dark\"}");
-    write_text(backup(), pretty(library_named("good")));
+    write_file(file(), "{\"theme\":\"dark\"}");
+    write_file(backup(), pretty(library_named("good")));
 
     LibraryStore store(dir_);
     const StartupLibrary start = store.load_at_startup(kStartTime);
     EXPECT_EQ(start.library, library_named("good"));
     EXPECT_EQ(start.notice, "Restored your codes from the backup copy.");
-    EXPECT_EQ(read_text(file()), "{\"theme\":\"dark\"}");
+    EXPECT_EQ(read_file(file()), "{\"theme\":\"dark\"}");
 
     ASSERT_EQ(store.save(library_named("edited")), std::nullopt);
     EXPECT_EQ(loaded(file()), library_named("edited"));
@@ -184,7 +170,7 @@ TEST_F(Storage, DamagedFileWithGoodBackupIsRestoredAndTheBackupSurvivesTheNextSa
 
 TEST_F(Storage, DamagedFileThatCannotBeMovedStaysAndIsCopiedAsideBeforeTheNextSave) {
     fs::create_directories(dir_);
-    write_text(file(), "damaged");
+    write_file(file(), "damaged");
     const fs::path aside = dir_ / "codes.damaged-1700000000.json";
     fs::create_directory(aside);  // blocks the move
 
@@ -193,15 +179,15 @@ TEST_F(Storage, DamagedFileThatCannotBeMovedStaysAndIsCopiedAsideBeforeTheNextSa
     EXPECT_EQ(start.library, Library{});
     EXPECT_EQ(start.notice, "Your saved codes file could not be read and was left in place at " +
                                 file().string() + ".");
-    EXPECT_EQ(read_text(file()), "damaged");
+    EXPECT_EQ(read_file(file()), "damaged");
 
     // While no copy can be kept, the damaged file is not replaced.
     EXPECT_NE(store.save(library_named("new")), std::nullopt);
-    EXPECT_EQ(read_text(file()), "damaged");
+    EXPECT_EQ(read_file(file()), "damaged");
 
     fs::remove(aside);
     ASSERT_EQ(store.save(library_named("new")), std::nullopt);
-    EXPECT_EQ(read_text(aside), "damaged");
+    EXPECT_EQ(read_file(aside), "damaged");
     EXPECT_EQ(mode_of(aside), 0600u);
     EXPECT_EQ(loaded(file()), library_named("new"));
     EXPECT_FALSE(fs::exists(backup()));
@@ -209,7 +195,7 @@ TEST_F(Storage, DamagedFileThatCannotBeMovedStaysAndIsCopiedAsideBeforeTheNextSa
 
 TEST_F(Storage, UnwritableFolderFailsTheSaveAndLogsIt) {
     fs::create_directories(root_);
-    write_text(root_ / "Tarnquill", "a file where the folder should be");
+    write_file(root_ / "Tarnquill", "a file where the folder should be");
     LibraryStore store(dir_);
     const auto error = store.save(library_named("a"));
     ASSERT_NE(error, std::nullopt);
@@ -222,7 +208,7 @@ TEST_F(Storage, FailedRenameKeepsTheOldFile) {
     LibraryStore store(dir_);
     EXPECT_NE(store.save(library_named("a")), std::nullopt);
     EXPECT_TRUE(fs::is_directory(file()));
-    EXPECT_EQ(read_text(temporary()), pretty(library_named("a")));
+    EXPECT_EQ(read_file(temporary()), pretty(library_named("a")));
 }
 
 TEST_F(Storage, LastDirThatIsNotUtf8IsDroppedAndTheRestSaved) {
@@ -249,32 +235,6 @@ TEST_F(Storage, LoadDistinguishesMissingUnreadableAndGoodFiles) {
     EXPECT_EQ(start.notice, std::nullopt);
     EXPECT_TRUE(sink_->records.empty());
 }
-
-// Sets or unsets environment variables for one test and restores them.
-class ScopedEnv {
-  public:
-    ScopedEnv(std::initializer_list<std::pair<const char*, const char*>> values) {
-        for (const auto& [name, value] : values) {
-            const char* old = std::getenv(name);
-            saved_.push_back({name, old ? std::optional<std::string>(old) : std::nullopt});
-            if (value)
-                ::setenv(name, value, 1);
-            else
-                ::unsetenv(name);
-        }
-    }
-    ~ScopedEnv() {
-        for (const auto& [name, value] : saved_) {
-            if (value)
-                ::setenv(name.c_str(), value->c_str(), 1);
-            else
-                ::unsetenv(name.c_str());
-        }
-    }
-
-  private:
-    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
-};
 
 TEST(DataDir, FollowsTheEnvironmentInOrder) {
     struct Case {

@@ -3,15 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "desktop/scoped_env.hpp"
 #include "zemlitra/link_warnings.hpp"
 
 namespace zemlitra {
 namespace {
+
+using testing::ScopedEnv;
 
 constexpr Lang kLangs[] = {Lang::En, Lang::Es, Lang::Fr, Lang::Pt, Lang::De};
 
@@ -47,7 +48,7 @@ TEST(Texts, EveryCellKeepsTheShapeOfTheEnglishText) {
     for (TextKey key : all_keys()) {
         const std::string_view english = tr(Lang::En, key);
         for (Lang lang : kLangs) {
-            SCOPED_TRACE(testing::Message()
+            SCOPED_TRACE(::testing::Message()
                          << "key " << static_cast<int>(key) << ", lang " << static_cast<int>(lang));
             const std::string_view text = tr(lang, key);
             EXPECT_FALSE(text.empty());
@@ -147,66 +148,36 @@ TEST(Texts, FrenchSpacesBeforeHighPunctuationAndNoStraightQuotes) {
     }
 }
 
-class Environment {
-  public:
-    Environment(std::optional<std::string> lang, std::optional<std::string> lc_all)
-        : saved_lang_(get("LANG")), saved_lc_all_(get("LC_ALL")) {
-        set("LANG", lang);
-        set("LC_ALL", lc_all);
-    }
-    ~Environment() {
-        set("LANG", saved_lang_);
-        set("LC_ALL", saved_lc_all_);
-    }
-    Environment(const Environment&) = delete;
-    Environment& operator=(const Environment&) = delete;
-
-  private:
-    static std::optional<std::string> get(const char* name) {
-        const char* value = std::getenv(name);
-        return value ? std::optional<std::string>(value) : std::nullopt;
-    }
-    static void set(const char* name, const std::optional<std::string>& value) {
-        if (value) {
-            setenv(name, value->c_str(), 1);
-        } else {
-            unsetenv(name);
-        }
-    }
-    std::optional<std::string> saved_lang_;
-    std::optional<std::string> saved_lc_all_;
-};
-
 TEST(DetectLanguage, ReadsLangThenLcAll) {
     struct Case {
-        std::optional<std::string> lang;
-        std::optional<std::string> lc_all;
+        const char* lang;  // nullptr: unset
+        const char* lc_all;
         Lang expected;
     };
     const Case cases[] = {
-        {"es_ES.UTF-8", std::nullopt, Lang::Es},
+        {"es_ES.UTF-8", nullptr, Lang::Es},
         {"fr_CA.UTF-8", "de_DE.UTF-8", Lang::Fr},
-        {"pt_BR", std::nullopt, Lang::Pt},
-        {"de", std::nullopt, Lang::De},
-        {"DE_DE.UTF-8", std::nullopt, Lang::De},
-        {"esperanto", std::nullopt, Lang::Es},
+        {"pt_BR", nullptr, Lang::Pt},
+        {"de", nullptr, Lang::De},
+        {"DE_DE.UTF-8", nullptr, Lang::De},
+        {"esperanto", nullptr, Lang::Es},
         {"en_GB.UTF-8", "fr_FR.UTF-8", Lang::En},
         {"", "fr_FR.UTF-8", Lang::En},
-        {std::nullopt, "pt_BR.UTF-8", Lang::Pt},
+        {nullptr, "pt_BR.UTF-8", Lang::Pt},
         {"\xff\xfe", "de_AT.UTF-8", Lang::De},
         {"\xff\xfe", "\xc3", Lang::En},
-        {"C", std::nullopt, Lang::En},
-        {"C.UTF-8", std::nullopt, Lang::En},
-        {"POSIX", std::nullopt, Lang::En},
-        {"e", std::nullopt, Lang::En},
-        {"\xc3\xa9s_ES", std::nullopt, Lang::En},
-        {"it_IT.UTF-8", std::nullopt, Lang::En},
-        {std::nullopt, std::nullopt, Lang::En},
+        {"C", nullptr, Lang::En},
+        {"C.UTF-8", nullptr, Lang::En},
+        {"POSIX", nullptr, Lang::En},
+        {"e", nullptr, Lang::En},
+        {"\xc3\xa9s_ES", nullptr, Lang::En},
+        {"it_IT.UTF-8", nullptr, Lang::En},
+        {nullptr, nullptr, Lang::En},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "LANG=" << c.lang.value_or("(unset)")
-                                        << " LC_ALL=" << c.lc_all.value_or("(unset)"));
-        const Environment environment(c.lang, c.lc_all);
+        SCOPED_TRACE(::testing::Message() << "LANG=" << (c.lang ? c.lang : "(unset)")
+                                          << " LC_ALL=" << (c.lc_all ? c.lc_all : "(unset)"));
+        const ScopedEnv env{{"LANG", c.lang}, {"LC_ALL", c.lc_all}};
         EXPECT_EQ(detect_language(), c.expected);
     }
 }

@@ -3,12 +3,11 @@
 #include <sys/resource.h>
 #include <zlib.h>
 
-#include <array>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <string>
 
+#include "support/files.hpp"
+#include "support/png_bytes.hpp"
 #include "zemlitra/picture.hpp"
 
 namespace zemlitra {
@@ -23,22 +22,7 @@ long peak_rss_kib() {
 }
 
 Bytes read_fixture(const std::string& name) {
-    std::ifstream file(std::string(ZEMLITRA_TEST_DATA_DIR) + "/bombs/" + name, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(file), {});
-}
-
-void append_be32(Bytes& out, std::uint32_t value) {
-    for (int shift = 24; shift >= 0; shift -= 8) {
-        out.push_back(static_cast<std::uint8_t>(value >> shift));
-    }
-}
-
-void append_png_chunk(Bytes& out, const char (&type)[5], const Bytes& data) {
-    append_be32(out, static_cast<std::uint32_t>(data.size()));
-    const auto start = out.size();
-    out.insert(out.end(), type, type + 4);
-    out.insert(out.end(), data.begin(), data.end());
-    append_be32(out, static_cast<std::uint32_t>(crc32(0, out.data() + start, out.size() - start)));
+    return testing::read_bytes(std::string(ZEMLITRA_TEST_DATA_DIR) + "/bombs/" + name);
 }
 
 // A zlib stream of `mib` MiB of zero bytes, about 1 KiB per MiB: every MiB is
@@ -72,14 +56,9 @@ Bytes zero_stream(std::uint32_t mib) {
 
 // 8192 x 8192 RGBA at 16 bits (512 MiB of pixels) whose data inflates to 1 GiB.
 Bytes png_bomb() {
-    Bytes png = {0x89, 'P', 'N', 'G', 0x0d, 0x0a, 0x1a, 0x0a};
-    Bytes header;
-    append_be32(header, 8192);
-    append_be32(header, 8192);
-    header.insert(header.end(), {16, 6, 0, 0, 0});
-    append_png_chunk(png, "IHDR", header);
-    append_png_chunk(png, "IDAT", zero_stream(1024));
-    append_png_chunk(png, "IEND", {});
+    Bytes png = testing::png_head(8192, 8192, 16, 6);
+    testing::append_png_chunk(png, "IDAT", zero_stream(1024));
+    testing::append_png_chunk(png, "IEND", {});
     return png;
 }
 
@@ -99,7 +78,7 @@ Bytes gif_with_frames(int frames) {
     return gif;
 }
 
-class HugeHeader : public testing::TestWithParam<const char*> {};
+class HugeHeader : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(HugeHeader, IsRefusedWithoutAllocating) {
     const Bytes file = read_fixture(GetParam());
@@ -112,8 +91,8 @@ TEST_P(HugeHeader, IsRefusedWithoutAllocating) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFormat, HugeHeader,
-                         testing::Values("huge.png", "huge.jpg", "huge.gif", "huge.webp",
-                                         "huge.bmp", "text_chunk_2gb.png"));
+                         ::testing::Values("huge.png", "huge.jpg", "huge.gif", "huge.webp",
+                                           "huge.bmp", "text_chunk_2gb.png"));
 
 TEST(PictureBomb, PngThatInflatesToGigabytesIsRefused) {
     const Bytes bomb = png_bomb();

@@ -3,15 +3,16 @@
 // back with decode_all.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "integration/command.hpp"
+#include "support/files.hpp"
+#include "support/temp_dir.hpp"
 #include "zemlitra/pdf.hpp"
 #include "zemlitra/render.hpp"
 #include "zemlitra/sheet.hpp"
@@ -32,33 +33,6 @@ std::string name_of(const TemplateOnPaper& tp) {
                                              "MiniSign", "Cards",     "Stickers"};
     return std::string(kTemplates[static_cast<int>(tp.template_)]) +
            (tp.paper == Paper::Letter ? "Letter" : "A4");
-}
-
-class ScratchFolder {
-  public:
-    explicit ScratchFolder(const std::string& name)
-        : path_(fs::temp_directory_path() /
-                ("zemlitra-sheet-" + name + "-" + std::to_string(::getpid()))) {
-        fs::remove_all(path_);
-        fs::create_directories(path_);
-    }
-    ~ScratchFolder() { fs::remove_all(path_); }
-    const fs::path& path() const { return path_; }
-
-  private:
-    fs::path path_;
-};
-
-void write_file(const fs::path& path, const Bytes& bytes) {
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-    ASSERT_TRUE(out.good()) << path;
-}
-
-// Runs a command line built only from fixed words and the scratch folder.
-int run(const std::string& command) {
-    return std::system((command + " >/dev/null 2>&1").c_str());
 }
 
 std::string quoted(const fs::path& path) {
@@ -133,13 +107,15 @@ TEST_P(SheetPdfRoundTrip, EveryCodeOnThePrintedPageIsRead) {
     std::vector<CompressedPage> compressed;
     deflate_rgb(compressed, pages.front());
 
-    const ScratchFolder folder(name_of(tp));
+    const testing::TempDir folder;
     const fs::path pdf = folder.path() / "sheet.pdf";
-    write_file(pdf, write_pdf(std::move(compressed), tp.paper, "Sheet " + name_of(tp)));
-    ASSERT_EQ(run("qpdf --check " + quoted(pdf)), 0);
-    ASSERT_EQ(
-        run("pdftoppm -r 150 -singlefile " + quoted(pdf) + " " + quoted(folder.path() / "page")),
-        0);
+    testing::write_file(pdf, write_pdf(std::move(compressed), tp.paper, "Sheet " + name_of(tp)));
+    // Command lines built only from fixed words and the scratch folder.
+    const testing::CommandResult check = testing::run_command("qpdf --check " + quoted(pdf));
+    ASSERT_EQ(check.status, 0) << check.output;
+    const testing::CommandResult raster = testing::run_command(
+        "pdftoppm -r 150 -singlefile " + quoted(pdf) + " " + quoted(folder.path() / "page"));
+    ASSERT_EQ(raster.status, 0) << raster.output;
 
     const Bitmap page = read_ppm(folder.path() / "page.ppm");
     // The page at 150 dpi, give or take the rasterizer's rounding.

@@ -2,15 +2,14 @@
 // reads the codes back with the project's own decoder.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
+#include "integration/command.hpp"
+#include "support/files.hpp"
+#include "support/temp_dir.hpp"
 #include "zemlitra/picture.hpp"
 #include "zemlitra/qr.hpp"
 #include "zemlitra/resample.hpp"
@@ -23,13 +22,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kText = "https://zemlitra.example/menu?table=12&lang=fr";
-
-std::string read_file(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    return buffer.str();
-}
 
 // An orange disc with a dark ring on a transparent square, as a prepared logo.
 Bytes logo_png() {
@@ -56,21 +48,14 @@ Bytes logo_png() {
 
 class VectorDocsRasterized : public ::testing::Test {
   protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/zemlitra-vector-XXXXXX";
-        dir_ = ::mkdtemp(pattern);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     // Runs the command; the paths in it are this test's own.
     static void run(const std::string& command) {
-        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+        const testing::CommandResult result = testing::run_command(command);
+        ASSERT_EQ(result.status, 0) << command << "\n" << result.output;
     }
 
     std::vector<std::string> decode_png(const fs::path& png) {
-        const std::string bytes = read_file(png);
-        const auto picture = decode_image_bytes(
-            std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+        const auto picture = decode_image_bytes(testing::read_bytes(png));
         EXPECT_TRUE(picture.has_value()) << png;
         return picture.has_value() ? decode_all(to_rgba8(*picture)) : std::vector<std::string>{};
     }
@@ -78,7 +63,7 @@ class VectorDocsRasterized : public ::testing::Test {
     std::vector<std::string> svg_texts(const std::string& svg, const std::string& name) {
         const fs::path source = dir_ / (name + ".svg");
         const fs::path png = dir_ / (name + "-svg.png");
-        std::ofstream(source, std::ios::binary) << svg;
+        testing::write_file(source, svg);
         run("rsvg-convert -w 480 -h 480 -b white -o '" + png.string() + "' '" + source.string() +
             "'");
         return decode_png(png);
@@ -87,13 +72,14 @@ class VectorDocsRasterized : public ::testing::Test {
     std::vector<std::string> eps_texts(const std::string& eps, const std::string& name) {
         const fs::path source = dir_ / (name + ".eps");
         const fs::path png = dir_ / (name + "-eps.png");
-        std::ofstream(source, std::ios::binary) << eps;
+        testing::write_file(source, eps);
         run("gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=png16m -r160 -dEPSCrop -sOutputFile='" +
             png.string() + "' '" + source.string() + "'");
         return decode_png(png);
     }
 
-    fs::path dir_;
+    testing::TempDir temp_;
+    fs::path dir_ = temp_.path();
 };
 
 bool holds(const std::vector<std::string>& texts, std::string_view text) {

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "integration/command.hpp"
+#include "support/files.hpp"
+#include "support/temp_dir.hpp"
 #include "zemlitra/zip.hpp"
 
 namespace zemlitra {
@@ -14,22 +14,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct CommandResult {
-    int status;
-    std::string output;
-};
-
-CommandResult run(const std::string& command) {
-    CommandResult result{-1, {}};
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr)
-        return result;
-    char buffer[4096];
-    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-        result.output.append(buffer, n);
-    result.status = pclose(pipe);
-    return result;
-}
+using testing::CommandResult;
+using testing::run_command;
 
 std::vector<ZipEntry> sample_entries() {
     std::vector<ZipEntry> entries;
@@ -47,28 +33,18 @@ std::vector<ZipEntry> sample_entries() {
     return entries;
 }
 
-class ZipArchiveFile : public testing::Test {
+class ZipArchiveFile : public ::testing::Test {
   protected:
-    void SetUp() override {
-        const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
-        dir_ = fs::path(testing::TempDir()) /
-               ("zemlitra_zip_" + test + "_" + std::to_string(getpid()));
-        fs::create_directories(dir_);
-        path_ = dir_ / "batch.zip";
-        const Bytes zip = write_zip_stored(entries_);
-        std::ofstream(path_, std::ios::binary)
-            .write(reinterpret_cast<const char*>(zip.data()),
-                   static_cast<std::streamsize>(zip.size()));
-    }
-    void TearDown() override { fs::remove_all(dir_); }
+    void SetUp() override { testing::write_file(path_, write_zip_stored(entries_)); }
 
     std::vector<ZipEntry> entries_ = sample_entries();
-    fs::path dir_;
-    fs::path path_;
+    testing::TempDir temp_;
+    fs::path dir_ = temp_.path();
+    fs::path path_ = dir_ / "batch.zip";
 };
 
 TEST_F(ZipArchiveFile, PassesUnzipTest) {
-    const CommandResult result = run("unzip -t '" + path_.string() + "' 2>&1");
+    const CommandResult result = run_command("unzip -t '" + path_.string() + "'");
     EXPECT_EQ(result.status, 0) << result.output;
     EXPECT_NE(result.output.find("No errors detected"), std::string::npos) << result.output;
 }
@@ -83,9 +59,9 @@ TEST_F(ZipArchiveFile, ReadsBackInPythonWithNamesAndData) {
         "    assert i.flag_bits & 0x800 and i.compress_type == zipfile.ZIP_STORED\n"
         "    print(i.filename.encode('utf-8').hex(), z.read(i).hex(), i.date_time[:3])\n";
     const fs::path script_path = dir_ / "read.py";
-    std::ofstream(script_path) << script;
+    testing::write_file(script_path, script);
     const CommandResult result =
-        run("python3 '" + script_path.string() + "' '" + path_.string() + "' 2>&1");
+        run_command("python3 '" + script_path.string() + "' '" + path_.string() + "'");
     ASSERT_EQ(result.status, 0) << result.output;
 
     std::string expected;
