@@ -1,15 +1,12 @@
 #include "storage.hpp"
 
-#include <fcntl.h>
 #include <fmt/format.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdlib>
 #include <system_error>
 
+#include "file_io.hpp"
 #include "log.hpp"
 #include "zemlitra/unicode.hpp"
 
@@ -19,9 +16,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The library holds Wi-Fi passwords: its files are the user's alone.
-constexpr mode_t kPrivateMode = 0600;
-
 constexpr std::string_view kRestoredNotice = "Restored your codes from the backup copy.";
 
 fs::path library_file(const fs::path& dir) {
@@ -30,10 +24,6 @@ fs::path library_file(const fs::path& dir) {
 
 fs::path with_extension(fs::path file, std::string_view extension) {
     return file.replace_extension(extension);
-}
-
-fs::path temporary_file(const fs::path& file) {
-    return with_extension(file, ".json.tmp");
 }
 
 fs::path backup_file(const fs::path& file) {
@@ -58,86 +48,21 @@ std::string shown_in_full(const fs::path& path) {
     return shown(error ? path : full);
 }
 
-std::string os_error(const fs::path& path, int error) {
-    return fmt::format("{}: {}", shown(path), std::generic_category().message(error));
+std::string os_error(const fs::path& path, const std::error_code& error) {
+    return fmt::format("{}: {}", shown(path), error.message());
 }
 
-class FileDescriptor {
-  public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor() {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-
-    int get() const { return fd_; }
-    // Closes now and reports the error of a close that failed.
-    int close() {
-        const int result = ::close(fd_);
-        fd_ = -1;
-        return result == 0 ? 0 : errno;
-    }
-
-  private:
-    int fd_;
-};
-
-// The whole file, or the errno of the failure.
-Expected<std::string, int> read_file(const fs::path& path) {
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (file.get() < 0)
-        return unexpected(errno);
-    std::string bytes;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t count = ::read(file.get(), buffer, sizeof buffer);
-        if (count == 0)
-            return bytes;
-        if (count < 0 && errno != EINTR)
-            return unexpected(errno);
-        if (count > 0)
-            bytes.append(buffer, static_cast<std::size_t>(count));
-    }
-}
-
-int write_all(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t count = ::write(fd, bytes.data(), bytes.size());
-        if (count < 0 && errno != EINTR)
-            return errno;
-        if (count > 0)
-            bytes.remove_prefix(static_cast<std::size_t>(count));
-    }
-    return 0;
-}
-
-enum class Flush : bool { No, Yes };
-
-// Creates or truncates the file, readable and writable by the user only.
-std::optional<std::string> write_private_file(const fs::path& path, std::string_view bytes,
-                                              Flush flush) {
-    FileDescriptor file(
-        ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kPrivateMode));
-    if (file.get() < 0)
-        return os_error(path, errno);
-    if (::fchmod(file.get(), kPrivateMode) != 0)
-        return os_error(path, errno);
-    if (const int error = write_all(file.get(), bytes))
-        return os_error(path, error);
-    if (flush == Flush::Yes && ::fsync(file.get()) != 0)
-        return os_error(path, errno);
-    if (const int error = file.close())
+std::optional<std::string> write_private_file(const fs::path& path, std::string_view bytes) {
+    if (const std::error_code error = replace_file(path, bytes, FileAccess::Private))
         return os_error(path, error);
     return std::nullopt;
 }
 
 std::optional<std::string> copy_private_file(const fs::path& from, const fs::path& to) {
-    const auto bytes = read_file(from);
+    const auto bytes = read_whole_file(from);
     if (!bytes)
         return os_error(from, bytes.error());
-    return write_private_file(to, *bytes, Flush::No);
+    return write_private_file(to, *bytes);
 }
 
 bool file_exists(const fs::path& path) {
@@ -168,11 +93,11 @@ fs::path log_file_path() {
 }
 
 LoadOutcome load_library(const fs::path& file) {
-    const auto bytes = read_file(file);
+    const auto bytes = read_whole_file(file);
     if (!bytes) {
-        if (bytes.error() == ENOENT)
+        if (bytes.error() == std::errc::no_such_file_or_directory)
             return NoLibrary{};
-        return std::generic_category().message(bytes.error());
+        return bytes.error().message();
     }
     auto library = deserialize_library(*bytes);
     if (!library)
@@ -246,17 +171,11 @@ std::optional<std::string> LibraryStore::write_files(const Library& library) {
         if (auto failed = copy_private_file(file, *pending_set_aside_))
             return failed;
     }
-    const fs::path temporary = temporary_file(file);
-    if (auto failed = write_private_file(temporary, *text, Flush::Yes))
-        return failed;
     if (!skip_next_backup_ && file_exists(file)) {
         // A backup that cannot be made does not stop the save.
         copy_private_file(file, backup_file(file));
     }
-    fs::rename(temporary, file, error);
-    if (error)
-        return fmt::format("{}: {}", shown(file), error.message());
-    return std::nullopt;
+    return write_private_file(file, *text);
 }
 
 }  // namespace zemlitra

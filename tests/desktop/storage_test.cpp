@@ -80,7 +80,13 @@ class Storage : public ::testing::Test {
 
     fs::path file() const { return dir_ / "codes.json"; }
     fs::path backup() const { return dir_ / "codes.json.bak"; }
-    fs::path temporary() const { return dir_ / "codes.json.tmp"; }
+    // Temporary files of saves, which are hidden beside codes.json.
+    int temporaries() const {
+        int count = 0;
+        for (const auto& entry : fs::directory_iterator(dir_))
+            count += entry.path().filename().string().starts_with(".codes.json.");
+        return count;
+    }
 
     bool logged(std::string_view target, spdlog::level::level_enum level,
                 std::string_view text) const {
@@ -106,14 +112,13 @@ TEST_F(Storage, FirstSaveCreatesTheFoldersAndAPrivateFileWithoutBackup) {
     EXPECT_EQ(read_file(file()), pretty(library_named("a")));
     EXPECT_EQ(mode_of(file()), 0600u);
     EXPECT_FALSE(fs::exists(backup()));
-    EXPECT_FALSE(fs::exists(temporary()));
+    EXPECT_EQ(temporaries(), 0);
 }
 
 TEST_F(Storage, EachSaveKeepsThePreviousFileAsAPrivateBackup) {
     fs::create_directories(dir_);
     write_file(file(), pretty(library_named("old")));
     fs::permissions(file(), fs::perms(0644));
-    write_file(temporary(), "left over from a failed save");
 
     LibraryStore store(dir_);
     ASSERT_EQ(store.save(library_named("a")), std::nullopt);
@@ -121,7 +126,7 @@ TEST_F(Storage, EachSaveKeepsThePreviousFileAsAPrivateBackup) {
     EXPECT_EQ(read_file(file()), pretty(library_named("b")));
     EXPECT_EQ(read_file(backup()), pretty(library_named("a")));
     EXPECT_EQ(mode_of(backup()), 0600u);
-    EXPECT_FALSE(fs::exists(temporary()));
+    EXPECT_EQ(temporaries(), 0);
 }
 
 TEST_F(Storage, DamagedFileWithoutGoodBackupIsSetAside) {
@@ -208,7 +213,7 @@ TEST_F(Storage, FailedRenameKeepsTheOldFile) {
     LibraryStore store(dir_);
     EXPECT_NE(store.save(library_named("a")), std::nullopt);
     EXPECT_TRUE(fs::is_directory(file()));
-    EXPECT_EQ(read_file(temporary()), pretty(library_named("a")));
+    EXPECT_EQ(temporaries(), 0);
 }
 
 TEST_F(Storage, LastDirThatIsNotUtf8IsDroppedAndTheRestSaved) {

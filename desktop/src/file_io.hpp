@@ -1,0 +1,29 @@
+#pragma once
+
+// Whole-file reads, and writes that never leave a cut-off file behind.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+#include "zemlitra/expected.hpp"
+
+namespace zemlitra {
+
+// The whole file, or the error of the failure.
+Expected<std::string, std::error_code> read_whole_file(const std::filesystem::path& path);
+
+enum class FileAccess {
+    Private,  // readable and writable by the user only (0600)
+    Shared,   // what a newly created file gets: 0666 less the umask
+};
+
+// Replaces `path` with exactly `bytes`: they go to a new temporary file in the
+// same folder, which is flushed to disk and then renamed over `path`. The
+// target is therefore either the old file or the whole new one, and a failed
+// write removes its temporary file. Returns the error of a failure.
+std::error_code replace_file(const std::filesystem::path& path, std::string_view bytes,
+                             FileAccess access);
+
+}  // namespace zemlitra

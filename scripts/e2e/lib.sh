@@ -1,0 +1,163 @@
+# Helpers for end-to-end tests of the real program: an Xvfb display, the
+# program in a temporary data folder, conditions waited for by polling, and
+# input through xdotool. Source it, then call e2e_begin.
+#
+# Every test waits for conditions (a window, a log line, a file, pixels on a
+# screenshot); none sleeps for a fixed long time.
+
+E2E_BINARY=${E2E_BINARY:-build/desktop/zemlitra}
+e2e_work=""
+e2e_xvfb_pid=""
+e2e_app_pid=""
+e2e_window=""
+
+e2e_fail() {
+    echo "${E2E_NAME:-e2e}: $*" >&2
+    if [ -n "$e2e_work" ] && [ -f "$e2e_work/app.out" ]; then
+        sed 's/^/  program: /' "$e2e_work/app.out" >&2
+    fi
+    if [ -n "$e2e_work" ] && [ -f "$(e2e_log_file)" ]; then
+        sed 's/^/  log: /' "$(e2e_log_file)" >&2
+    fi
+    if [ -n "${E2E_KEEP:-}" ] && [ -n "$e2e_window" ]; then
+        import -window root "$E2E_KEEP/failure.png" 2>/dev/null || true
+    fi
+    exit 1
+}
+
+e2e_cleanup() {
+    [ -n "$e2e_app_pid" ] && kill "$e2e_app_pid" 2>/dev/null || true
+    [ -n "$e2e_xvfb_pid" ] && kill "$e2e_xvfb_pid" 2>/dev/null || true
+    [ -n "$e2e_work" ] && rm -rf "$e2e_work"
+}
+
+# e2e_until SECONDS COMMAND...: runs COMMAND every 0.1 s until it succeeds.
+e2e_until() {
+    seconds=$1
+    shift
+    tries=$((seconds * 10))
+    while [ "$tries" -gt 0 ]; do
+        if "$@"; then
+            return 0
+        fi
+        tries=$((tries - 1))
+        sleep 0.1
+    done
+    return 1
+}
+
+# A work folder and a display of 1400 x 900; sets DISPLAY.
+e2e_begin() {
+    [ -x "$E2E_BINARY" ] || e2e_fail "no program at $E2E_BINARY"
+    e2e_work=$(mktemp -d)
+    trap e2e_cleanup EXIT
+    Xvfb -displayfd 3 -screen 0 1400x900x24 -nolisten tcp 3>"$e2e_work/display" \
+        >"$e2e_work/xvfb.out" 2>&1 &
+    e2e_xvfb_pid=$!
+    e2e_until 10 test -s "$e2e_work/display" || e2e_fail "Xvfb did not start"
+    DISPLAY=:$(cat "$e2e_work/display")
+    export DISPLAY
+}
+
+e2e_data_dir() { echo "$e2e_work/data/Tarnquill/Zemlitra"; }
+e2e_log_file() { echo "$e2e_work/data/Tarnquill/Zemlitra/logs/zemlitra.log"; }
+
+# e2e_start_app [NAME=VALUE...]: the program with the work folder's data
+# folder, English unless the arguments say otherwise; waits for its window
+# and sets e2e_window.
+e2e_start_app() {
+    env -u DBUS_SESSION_BUS_ADDRESS XDG_DATA_HOME="$e2e_work/data" LIBGL_ALWAYS_SOFTWARE=1 \
+        LANG=en_US.UTF-8 GTK_THEME=Adwaita "$@" "$E2E_BINARY" >>"$e2e_work/app.out" 2>&1 &
+    e2e_app_pid=$!
+    e2e_window=$(timeout 20 xdotool search --sync --onlyvisible --class Tarnquill.Zemlitra |
+        head -n 1) || e2e_fail "no window with the class Tarnquill.Zemlitra appeared"
+    xdotool windowmove "$e2e_window" 0 0
+    e2e_until 20 e2e_top_bar_shown || e2e_fail "the top bar never showed"
+}
+
+# Ends the program with SIGTERM and checks that it ended well.
+e2e_stop_app() {
+    kill -TERM "$e2e_app_pid"
+    e2e_until 10 e2e_app_ended || e2e_fail "the program did not end after SIGTERM"
+    wait "$e2e_app_pid" || e2e_fail "the program ended with a failure status"
+    e2e_app_pid=""
+    e2e_window=""
+}
+
+e2e_app_ended() { ! kill -0 "$e2e_app_pid" 2>/dev/null; }
+
+# e2e_screenshot FILE: the program's window.
+e2e_screenshot() {
+    import -window "$e2e_window" "$1" || e2e_fail "screenshot failed"
+}
+
+# e2e_count_colour FILE GEOMETRY COLOUR: pixels of the colour (#RRGGBB) in
+# the region (WxH+X+Y) of the picture.
+e2e_count_colour() {
+    convert "$1" -crop "$2" +repage -depth 8 txt:- | grep -ci "$3" || true
+}
+
+# The selected tab, right of the product name, is filled with the accent
+# colour #D9821A once the splash is over.
+e2e_top_bar_shown() {
+    e2e_screenshot "$e2e_work/bar.png"
+    [ "$(e2e_count_colour "$e2e_work/bar.png" 930x80+250+0 '#D9821A')" -ge 1000 ]
+}
+
+# e2e_log_has TEXT: a line of the log holds the text.
+e2e_log_has() { grep -qF -- "$1" "$(e2e_log_file)" 2>/dev/null; }
+
+# e2e_wait_log TEXT [SECONDS]
+e2e_wait_log() {
+    e2e_until "${2:-20}" e2e_log_has "$1" || e2e_fail "the log never said '$1'"
+}
+
+# e2e_wait_file PATH [SECONDS]: the file exists and is no longer growing.
+e2e_wait_file() {
+    e2e_until "${2:-20}" test -s "$1" || e2e_fail "no file at $1"
+}
+
+# e2e_click X Y: a left click at a point of the program's window.
+e2e_click() {
+    xdotool mousemove --window "$e2e_window" "$1" "$2" click 1
+}
+
+# e2e_type TEXT: typed into the focused widget.
+e2e_type() { xdotool type --delay 30 -- "$1"; }
+
+# e2e_key KEY...: key presses such as ctrl+s or Return.
+e2e_key() { xdotool key --delay 60 "$@"; }
+
+# A visible window of the display other than the program's main window.
+e2e_other_window() {
+    for id in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
+        if [ "$id" != "$e2e_window" ] && [ -n "$(xdotool getwindowname "$id" 2>/dev/null)" ]; then
+            echo "$id"
+            return 0
+        fi
+    done
+    return 1
+}
+
+# Waits for a file dialog of the program and gives it the keyboard.
+e2e_wait_dialog() {
+    e2e_until 20 e2e_other_window >/dev/null || e2e_fail "no file dialog appeared"
+    dialog=$(e2e_other_window)
+    xdotool windowactivate --sync "$dialog" 2>/dev/null || xdotool windowfocus --sync "$dialog"
+}
+
+# e2e_save_dialog PATH: completes the open save dialog with a full path.
+e2e_save_dialog() {
+    e2e_wait_dialog
+    e2e_key ctrl+a
+    e2e_type "$1"
+    e2e_key Return
+}
+
+# e2e_open_dialog PATH: completes the open file dialog with a full path.
+e2e_open_dialog() {
+    e2e_wait_dialog
+    e2e_key ctrl+l
+    e2e_type "$1"
+    e2e_key Return
+}

@@ -1,0 +1,115 @@
+#include "file_io.hpp"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <string>
+
+#include "support/files.hpp"
+#include "support/temp_dir.hpp"
+
+namespace zemlitra {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::read_file;
+using testing::write_file;
+
+unsigned mode_of(const fs::path& path) {
+    struct stat info {};
+    EXPECT_EQ(::stat(path.c_str(), &info), 0);
+    return info.st_mode & 0777;
+}
+
+mode_t current_umask() {
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    return mask;
+}
+
+class ReplaceFile : public ::testing::Test {
+  protected:
+    // Everything in the folder but the target: temporaries left behind.
+    int strays() const {
+        int count = 0;
+        for (const auto& entry : fs::directory_iterator(dir_))
+            count += entry.path() != target_;
+        return count;
+    }
+
+    testing::TempDir temp_;
+    fs::path dir_ = temp_.path();
+    fs::path target_ = dir_ / "menu.png";
+};
+
+TEST_F(ReplaceFile, WritesTheBytesWithTheModeOfItsKind) {
+    struct Case {
+        FileAccess access;
+        unsigned mode;
+    };
+    for (const Case& c :
+         {Case{FileAccess::Private, 0600u}, Case{FileAccess::Shared, 0666u & ~current_umask()}}) {
+        ASSERT_FALSE(replace_file(target_, "first", c.access));
+        ASSERT_FALSE(replace_file(target_, "second, longer", c.access));
+        EXPECT_EQ(read_file(target_), "second, longer");
+        EXPECT_EQ(mode_of(target_), c.mode);
+        EXPECT_EQ(strays(), 0);
+    }
+}
+
+TEST_F(ReplaceFile, EmptyBytesMakeAnEmptyFile) {
+    write_file(target_, "old");
+    ASSERT_FALSE(replace_file(target_, "", FileAccess::Shared));
+    EXPECT_EQ(read_file(target_), "");
+}
+
+TEST_F(ReplaceFile, MissingFolderFailsAndCreatesNothing) {
+    const std::error_code error =
+        replace_file(dir_ / "missing" / "menu.png", "bytes", FileAccess::Shared);
+    EXPECT_EQ(error, std::errc::no_such_file_or_directory);
+    EXPECT_FALSE(fs::exists(dir_ / "missing"));
+}
+
+TEST_F(ReplaceFile, FailedRenameLeavesTheTargetAndNoTemporary) {
+    fs::create_directories(target_ / "inside");  // a folder cannot be replaced by a file
+    EXPECT_TRUE(replace_file(target_, "bytes", FileAccess::Shared));
+    EXPECT_TRUE(fs::is_directory(target_ / "inside"));
+    EXPECT_EQ(strays(), 0);
+}
+
+// A disk that fills up half-way: the write is cut off by a file size limit in
+// a child process. The earlier file must survive whole.
+TEST_F(ReplaceFile, WriteCutOffHalfWayKeepsTheEarlierFileWhole) {
+    write_file(target_, "the earlier export");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);  // the write fails with EFBIG instead
+        const rlimit limit{4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        const std::error_code error =
+            replace_file(target_, std::string(100000, 'x'), FileAccess::Shared);
+        ::_exit(error == std::errc::file_too_large ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(read_file(target_), "the earlier export");
+    EXPECT_EQ(strays(), 0);
+}
+
+TEST(ReadWholeFile, ReadsEveryByteOrReportsTheError) {
+    testing::TempDir temp;
+    const std::string bytes(200000, '\0');
+    write_file(temp.path() / "zeros", bytes);
+    EXPECT_EQ(read_whole_file(temp.path() / "zeros").value(), bytes);
+    EXPECT_EQ(read_whole_file(temp.path() / "none").error(), std::errc::no_such_file_or_directory);
+}
+
+}  // namespace
+}  // namespace zemlitra
