@@ -30,6 +30,7 @@ std::unique_ptr<App> create_app(const AppContext& context) {
     StartupLibrary startup = app->store.load_at_startup();
     Library& library = startup.library;
     app->lang = library.lang.value_or(detect_language());
+    app->sheet.paper = app->lang == Lang::En ? Paper::Letter : Paper::A4;
     apply_theme(false);
     if (auto icon = decode_png_rgba(product_picture_png())) {
         app->icon_texture.emplace(app->textures, *icon);

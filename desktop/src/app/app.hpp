@@ -17,10 +17,13 @@
 #include "app/texture.hpp"
 #include "platform/platform.hpp"
 #include "storage.hpp"
+#include "zemlitra/batch_input.hpp"
+#include "zemlitra/inspect.hpp"
 #include "zemlitra/lang.hpp"
 #include "zemlitra/library.hpp"
 #include "zemlitra/model.hpp"
 #include "zemlitra/render.hpp"
+#include "zemlitra/sheet.hpp"
 
 namespace zemlitra {
 
@@ -49,6 +52,12 @@ struct PreviewCode {
 };
 using Preview = std::variant<PreviewCode, CoreError>;
 
+// A saved code's thumbnail with the change key of the design it shows.
+struct Thumbnail {
+    std::string key;
+    Texture texture;
+};
+
 // Where the App gets what lies outside it.
 struct AppContext {
     Platform& platform;
@@ -72,14 +81,29 @@ struct App {
     std::optional<std::size_t> opened_code;
     bool wording_edited = false;
 
-    // The print preview, rebuilt 0.25 s after its last change mark.
+    // The print sheet and its preview, rebuilt 0.25 s after its last change mark.
+    Sheet sheet;
+    std::string sheet_details_text;
     bool sheet_dirty = false;
     double sheet_changed_at = 0.0;
     std::optional<std::string> sheet_preview_key;
     std::optional<Texture> sheet_texture;
 
-    // The saved library.
+    // The batch input and its parsed rows.
+    std::string batch_input;
+    std::string batch_parsed_text;
+    std::vector<BatchRow> batch_rows;
+    SheetTemplate batch_template = SheetTemplate::Stickers;
+    bool batch_print_names = true;
+
+    // The last scanned picture and what it held.
+    std::optional<Texture> scan_texture;
+    std::vector<Inspection> scan_results;
+    bool scan_found_nothing = false;
+
+    // The saved library; one thumbnail entry per saved code, none until made.
     std::vector<Design> codes;
+    std::vector<std::optional<Thumbnail>> thumbnails;
     std::vector<BrandKit> kits;
     std::optional<std::string> last_dir;
     Theme theme = Theme::System;

@@ -18,4 +18,6 @@ bool print_side_panel_ui(App&, Frame&) {
 
 void print_central_ui(App&, Frame&, bool) {}
 
+void save_sheet(App&, SheetFormat, double) {}
+
 }  // namespace zemlitra

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/app.hpp"
 #include "zemlitra/model.hpp"
@@ -18,6 +19,8 @@ void editor_central_ui(App& app, Frame& frame);
 bool delete_kit_window_ui(App& app, Frame& frame, const std::string& kit_name);
 
 // Print tab (print_tab.cpp).
+enum class SheetFormat { Pdf, Png };
+void save_sheet(App& app, SheetFormat format, double now);
 // The sheet settings' change key; the design's preview key is added by the caller.
 std::string sheet_settings_key(const App& app);
 // The current sheet's first page at a third of its size in 8-bit RGBA, or
@@ -30,11 +33,17 @@ bool print_side_panel_ui(App& app, Frame& frame);
 void print_central_ui(App& app, Frame& frame, bool has_code);
 
 // Batch tab (batch_tab.cpp).
+void open_batch_file(App& app, double now);
+// Dropped file bytes as the batch input; shows the Batch tab.
+void set_batch_text(App& app, std::string_view bytes);
 void poll_batch(App& app, Frame& frame);
 void batch_side_panel_ui(App& app, Frame& frame);
 void batch_central_ui(App& app, Frame& frame);
 
 // Scan tab (scan_tab.cpp).
+// Scans the picture, keeps what it held and shows the Scan tab.
+void scan_image(App& app, const Bitmap& picture);
+void open_scan_picture(App& app, double now);
 void scan_side_panel_ui(App& app, Frame& frame);
 void scan_results_panel_ui(App& app, Frame& frame);
 
