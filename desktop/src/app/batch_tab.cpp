@@ -8,8 +8,4 @@ void batch_side_panel_ui(App&, Frame&) {}
 
 void batch_central_ui(App&, Frame&) {}
 
-void open_batch_file(App&, double) {}
-
-void set_batch_text(App&, std::string_view) {}
-
 }  // namespace zemlitra

@@ -10,8 +10,6 @@ std::optional<Bitmap> render_current_sheet(App&) {
     return std::nullopt;
 }
 
-void apply_quick_wording(App&) {}
-
 bool print_side_panel_ui(App&, Frame&) {
     return false;
 }

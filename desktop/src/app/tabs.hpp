@@ -26,16 +26,20 @@ std::string sheet_settings_key(const App& app);
 // The current sheet's first page at a third of its size in 8-bit RGBA, or
 // none when the design does not render.
 std::optional<Bitmap> render_current_sheet(App& app);
-// Words the sheet's headline and details for the design in the language.
-void apply_quick_wording(App& app);
 // True when the sheet settings changed.
 bool print_side_panel_ui(App& app, Frame& frame);
 void print_central_ui(App& app, Frame& frame, bool has_code);
 
-// Batch tab (batch_tab.cpp).
+// Sheet wording (sheet_wording.cpp).
+// Words the sheet's headline and details for the design in the language.
+void apply_quick_wording(App& app);
+
+// Batch input files (batch/batch_file.cpp).
 void open_batch_file(App& app, double now);
 // Dropped file bytes as the batch input; shows the Batch tab.
 void set_batch_text(App& app, std::string_view bytes);
+
+// Batch tab (batch_tab.cpp).
 void poll_batch(App& app, Frame& frame);
 void batch_side_panel_ui(App& app, Frame& frame);
 void batch_central_ui(App& app, Frame& frame);

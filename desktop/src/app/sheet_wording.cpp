@@ -1,0 +1,7 @@
+#include "app/tabs.hpp"
+
+namespace zemlitra {
+
+void apply_quick_wording(App&) {}
+
+}  // namespace zemlitra
