@@ -1,5 +1,6 @@
 #include <array>
 
+#include "float_convert.hpp"
 #include "zemlitra/sheet.hpp"
 
 namespace zemlitra {
@@ -40,6 +41,25 @@ PageSize page_size(Paper paper) {
 std::uint32_t codes_per_page(SheetTemplate template_) {
     constexpr std::array<std::uint32_t, 6> kCapacity{1, 1, 2, 4, 10, 20};
     return kCapacity[static_cast<std::size_t>(template_)];
+}
+
+std::uint32_t sheet_code_size(SheetTemplate template_, Paper paper) {
+    const auto width = static_cast<float>(page_size(paper).width);
+    switch (template_) {
+        case SheetTemplate::Sign:
+            return to_uint(width * 0.70f);
+        case SheetTemplate::TableTent:
+            return to_uint(width * 0.45f);
+        case SheetTemplate::Flyer:
+            return 1470;
+        case SheetTemplate::MiniSign:
+            return to_uint(width * 0.36f);
+        case SheetTemplate::Cards:
+            return 510;
+        case SheetTemplate::Stickers:
+            return 450;
+    }
+    return 0;
 }
 
 std::vector<CellRect> sheet_cell_rects(SheetTemplate template_, Paper paper) {
