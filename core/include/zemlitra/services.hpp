@@ -17,6 +17,9 @@ inline constexpr std::string_view VENMO_ACCOUNT_HOST = "account.venmo.com";
 // Host of Cash App's personal payment links.
 inline constexpr std::string_view CASH_APP_HOST = "cash.app";
 
+// The shop site of the sample rows in input hints.
+inline constexpr std::string_view SAMPLE_SHOP_SITE = "https://www.yourshop.com";
+
 // Search page of a public map service; "?api=1&query=" follows it.
 inline constexpr std::string_view MAP_SEARCH_BASE = "https://www.google.com/maps/search/";
 

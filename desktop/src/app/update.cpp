@@ -97,6 +97,9 @@ const TabLayout kTabLayouts[kTabCount] = {
 };
 
 void current_tab_panels(App& app, Frame& frame) {
+    if (app.tab == Tab::Batch) {
+        refresh_batch_rows(app);
+    }
     const TabLayout& layout = kTabLayouts[static_cast<std::size_t>(app.tab)];
     const float left =
         layout.side ? side_panel(layout.side_id, layout.side_width, app, frame, layout.side) : 0.0f;

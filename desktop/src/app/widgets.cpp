@@ -14,6 +14,7 @@ namespace {
 constexpr float kBadgeSide = 20.0f;
 constexpr float kBadgeAndGap = 26.0f;
 constexpr float kNoticeSize = 16.0f;
+constexpr float kBlockMargin = 16.0f;
 
 void field_label(std::string_view label) {
     ImGui::PushStyleColor(ImGuiCol_Text, body_text_color());
@@ -96,6 +97,10 @@ void notice_frame_ui(const Fonts& fonts, std::string_view text, const ImVec4& co
     ImGui::PopFont();
     const float lead = notice_lead(ImGui::GetContentRegionAvail().x, text_width);
     ImGui::SetCursorPosX(ImGui::GetCursorPosX() + lead);
+    status_badge_row_ui(fonts, text, color, ok);
+}
+
+void status_badge_row_ui(const Fonts& fonts, std::string_view text, const ImVec4& color, bool ok) {
     const ImVec2 corner = ImGui::GetCursorScreenPos();
     ImGui::Dummy(ImVec2(kBadgeSide, kBadgeSide));
     draw_badge(*ImGui::GetWindowDrawList(),
@@ -103,6 +108,32 @@ void notice_frame_ui(const Fonts& fonts, std::string_view text, const ImVec4& co
                ImGui::ColorConvertFloat4ToU32(color), ok);
     ImGui::SameLine();
     styled_text(fonts, FontFamily::Body, kNoticeSize, color, text);
+}
+
+FramedBlock begin_framed_block() {
+    const FramedBlock block{ImGui::GetCursorScreenPos(), ImGui::GetContentRegionAvail().x,
+                            std::max(0.0f, ImGui::GetContentRegionAvail().x - 2.0f * kBlockMargin)};
+    ImGui::GetWindowDrawList()->ChannelsSplit(2);
+    ImGui::GetWindowDrawList()->ChannelsSetCurrent(1);
+    ImGui::SetCursorScreenPos(ImVec2(block.corner.x + kBlockMargin, block.corner.y + kBlockMargin));
+    ImGui::BeginGroup();
+    ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + block.inner_width);
+    return block;
+}
+
+void end_framed_block(const FramedBlock& block, const ImVec4& fill, const ImVec4& outline) {
+    ImGui::PopTextWrapPos();
+    ImGui::EndGroup();
+    const float bottom = ImGui::GetItemRectMax().y + kBlockMargin;
+    const ImVec2 far(block.corner.x + block.width, bottom);
+    ImDrawList& draw = *ImGui::GetWindowDrawList();
+    draw.ChannelsSetCurrent(0);
+    const float rounding = ImGui::GetStyle().FrameRounding;
+    draw.AddRectFilled(block.corner, far, ImGui::ColorConvertFloat4ToU32(fill), rounding);
+    draw.AddRect(block.corner, far, ImGui::ColorConvertFloat4ToU32(outline), rounding);
+    draw.ChannelsMerge();
+    ImGui::SetCursorScreenPos(ImVec2(block.corner.x, bottom));
+    ImGui::Dummy(ImVec2(block.width, 0.0f));
 }
 
 bool close_button() {
