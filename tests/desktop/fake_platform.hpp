@@ -20,11 +20,20 @@ class FakePlatform final : public Platform {
     std::vector<std::string> opened;
     SystemTheme theme = SystemTheme::Unknown;
 
+    struct SaveRequest {
+        std::string default_name;
+        FileFilter filter;
+        std::optional<std::filesystem::path> start_dir;
+    };
+    std::vector<SaveRequest> save_requests;
+
     std::optional<std::filesystem::path> open_file(const FileFilter&) override {
         return open_answer;
     }
     std::optional<std::filesystem::path> save_file(
-        std::string_view, const FileFilter&, const std::optional<std::filesystem::path>&) override {
+        std::string_view default_name, const FileFilter& filter,
+        const std::optional<std::filesystem::path>& start_dir) override {
+        save_requests.push_back({std::string(default_name), filter, start_dir});
         return save_answer;
     }
     bool put_clipboard_image(const Bitmap& rgba) override {

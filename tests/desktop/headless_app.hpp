@@ -7,7 +7,10 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/app.hpp"
 #include "desktop/fake_platform.hpp"
@@ -27,6 +30,18 @@ class HeadlessApp {
     // The glyphs of the last frame in drawing order; spaces are not drawn.
     const std::string& drawn_text() const { return drawn_; }
 
+    // Where the first glyph of the first drawing of the text (spaces left
+    // out) was drawn and in which colour; none when it was not drawn.
+    struct DrawnGlyph {
+        ImVec2 centre;
+        ImU32 color;
+    };
+    std::optional<DrawnGlyph> find_drawn(std::string_view text) const;
+
+    // Presses and releases the left button at the point over the frames at
+    // `now` and a little later; returns the time of the last frame.
+    double click(ImVec2 point, double now);
+
     App& app() { return *app_; }
     FakePlatform platform;
     FakeTextures textures;
@@ -35,6 +50,7 @@ class HeadlessApp {
     ImGuiContext* context_;
     double last_ = 0.0;
     std::string drawn_;
+    std::vector<DrawnGlyph> glyphs_;  // one per scalar of drawn_
     std::unique_ptr<App> app_;
 };
 

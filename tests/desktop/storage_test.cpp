@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <spdlog/sinks/base_sink.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,6 +11,7 @@
 #include <random>
 #include <thread>
 
+#include "desktop/log_capture.hpp"
 #include "desktop/scoped_env.hpp"
 #include "log.hpp"
 #include "support/files.hpp"
@@ -25,24 +25,6 @@ using testing::read_file;
 using testing::ScopedEnv;
 using testing::TempDir;
 using testing::write_file;
-
-struct Record {
-    std::string target;
-    spdlog::level::level_enum level;
-    std::string message;
-};
-
-class CaptureSink final : public spdlog::sinks::base_sink<std::mutex> {
-  public:
-    std::vector<Record> records;
-
-  protected:
-    void sink_it_(const spdlog::details::log_msg& msg) override {
-        records.push_back({std::string(msg.logger_name.data(), msg.logger_name.size()), msg.level,
-                           std::string(msg.payload.data(), msg.payload.size())});
-    }
-    void flush_() override {}
-};
 
 unsigned mode_of(const fs::path& path) {
     struct stat st {};
@@ -75,9 +57,6 @@ constexpr auto kStartTime = std::chrono::system_clock::time_point(std::chrono::s
 
 class Storage : public ::testing::Test {
   protected:
-    void SetUp() override { log::add_sink(sink_); }
-    void TearDown() override { log::remove_sink(sink_); }
-
     fs::path file() const { return dir_ / "codes.json"; }
     fs::path backup() const { return dir_ / "codes.json.bak"; }
     // Temporary files of saves, which are hidden beside codes.json.
@@ -90,18 +69,13 @@ class Storage : public ::testing::Test {
 
     bool logged(std::string_view target, spdlog::level::level_enum level,
                 std::string_view text) const {
-        for (const Record& record : sink_->records) {
-            if (record.target == target && record.level == level &&
-                record.message.find(text) != std::string::npos)
-                return true;
-        }
-        return false;
+        return sink_->logged(target, level, text);
     }
 
     TempDir temp_;
     fs::path root_ = temp_.path();
     fs::path dir_ = root_ / "Tarnquill" / "Zemlitra";
-    std::shared_ptr<CaptureSink> sink_ = std::make_shared<CaptureSink>();
+    testing::LogCapture sink_;
 };
 
 TEST_F(Storage, FirstSaveCreatesTheFoldersAndAPrivateFileWithoutBackup) {
@@ -238,7 +212,7 @@ TEST_F(Storage, LoadDistinguishesMissingUnreadableAndGoodFiles) {
     const StartupLibrary start = store.load_at_startup(kStartTime);
     EXPECT_EQ(start.library, Library{});
     EXPECT_EQ(start.notice, std::nullopt);
-    EXPECT_TRUE(sink_->records.empty());
+    EXPECT_TRUE(sink_->records().empty());
 }
 
 TEST(DataDir, FollowsTheEnvironmentInOrder) {

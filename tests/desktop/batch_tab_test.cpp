@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <future>
+#include <string>
+
+#include "app/app.hpp"
+#include "app/texts.hpp"
+#include "app/theme.hpp"
+#include "desktop/headless_app.hpp"
+#include "desktop/scoped_env.hpp"
+#include "support/temp_dir.hpp"
+
+namespace zemlitra {
+namespace {
+
+using testing::HeadlessApp;
+using testing::without_spaces;
+
+constexpr double kAfterSplash = 1.0;
+
+std::string rows_of_links(int count) {
+    std::string text;
+    for (int i = 1; i <= count; ++i)
+        text += "Item " + std::to_string(i) + ",https://shop.example/p/" + std::to_string(i) + "\n";
+    return text;
+}
+
+class BatchTab : public ::testing::Test {
+  protected:
+    BatchTab() {
+        headless_.frame_at(0.0);
+        app().tab = Tab::Batch;
+    }
+
+    App& app() { return headless_.app(); }
+
+    // The drawn text of a frame with the input, once it has been parsed.
+    std::string show(const std::string& input) {
+        app().batch_input = input;
+        headless_.frame_at(now_ += 0.1);
+        headless_.frame_at(now_ += 0.1);
+        return headless_.drawn_text();
+    }
+
+    bool drawn(std::string_view text) const {
+        return headless_.drawn_text().find(without_spaces(text)) != std::string::npos;
+    }
+
+    ImU32 color_of(std::string_view text) const {
+        const auto glyph = headless_.find_drawn(text);
+        EXPECT_TRUE(glyph.has_value()) << text;
+        return glyph ? glyph->color : 0;
+    }
+
+    testing::ScopedEnv lang_{{"LANG", "en_US.UTF-8"}};
+    testing::TempDir temp_;
+    HeadlessApp headless_{temp_.path()};
+    double now_ = kAfterSplash;
+};
+
+TEST_F(BatchTab, EmptyInputShowsTheIntroAndTwoSampleRowsOfTheShopSite) {
+    show("");
+    EXPECT_TRUE(drawn("Table 1, https://www.yourshop.com/t/1"));
+    EXPECT_TRUE(drawn("Table 2, https://www.yourshop.com/t/2"));
+    EXPECT_TRUE(drawn(tr(Lang::En, TextKey::BatchUsesMakeStyle)));
+    const std::string intro = without_spaces(tr(Lang::En, TextKey::BatchIntro));
+    const std::string& text = headless_.drawn_text();
+    // Wrapped, so only its first words are one run of glyphs: the side
+    // panel's hint and the central paragraph.
+    const std::string start = intro.substr(0, 12);
+    ASSERT_NE(text.find(start), std::string::npos);
+    EXPECT_NE(text.find(start, text.find(start) + 1), std::string::npos);
+    EXPECT_FALSE(drawn("Codes ready"));
+}
+
+TEST_F(BatchTab, BadgesCountTheRowsAndTheOutputButtonsNeedAValidRow) {
+    struct Case {
+        const char* input;
+        int ready;
+        int to_fix;
+    };
+    const Case cases[] = {
+        {"Menu,https://cafe.example/menu\nHours,Open 8 to 10\n", 2, 0},
+        {"name,email\nAnn,not-an-address\nBob,also wrong\n", 0, 2},
+        {"name,email\nAnn,ann@cafe.example\nBob,wrong\n", 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.input);
+        show(c.input);
+        EXPECT_TRUE(drawn("Codes ready: " + std::to_string(c.ready)));
+        EXPECT_EQ(drawn("Rows that need a fix (skipped): " + std::to_string(c.to_fix)),
+                  c.to_fix > 0);
+        // Disabled buttons are drawn dimmed.
+        const bool enabled = c.ready > 0;
+        for (const TextKey key : {TextKey::SaveZip, TextKey::PrintSheetsPdf}) {
+            const ImU32 alpha = color_of(tr(Lang::En, key)) >> IM_COL32_A_SHIFT;
+            EXPECT_EQ(alpha == 255, enabled) << static_cast<int>(key) << " alpha " << alpha;
+        }
+    }
+}
+
+TEST_F(BatchTab, SixHundredPastedRowsGiveFiveHundredAndListTheFirstThreeHundred) {
+    ImGui::GetIO().DisplaySize = ImVec2(1180.0f, 14000.0f);
+    show(rows_of_links(600));
+    EXPECT_EQ(app().batch_rows.size(), 500u);
+    EXPECT_TRUE(drawn("Codes ready: 500"));
+    EXPECT_TRUE(drawn("Line 300"));
+    EXPECT_FALSE(drawn("Line 301"));
+}
+
+TEST_F(BatchTab, RowListCutsTextsToFortyEightCharactersInTheColoursOfTheOutcome) {
+    ImGui::GetIO().DisplaySize = ImVec2(3000.0f, 780.0f);
+    const std::string label(60, 'x');
+    const std::string summary = "cafe.example/" + std::string(60, 'p');
+    show(label + ",https://" + summary + "\nname phone,12\n");
+    // Each cut text is followed by the next cell's.
+    EXPECT_TRUE(drawn("Line 1" + label.substr(0, 48) + "Link \xC2\xB7 " + summary.substr(0, 48) +
+                      "Line 2"));
+    EXPECT_EQ(color_of("Link \xC2\xB7 cafe"), ImGui::ColorConvertFloat4ToU32(success_text_color()));
+}
+
+TEST_F(BatchTab, RowErrorsShowTheirTextInAmber) {
+    show("name,email\nAnn,not-an-address\n");
+    const std::string error(tr(Lang::En, TextKey::BadEmail));
+    EXPECT_TRUE(drawn("Line 2Ann" + error));
+    EXPECT_EQ(color_of(error), ImGui::ColorConvertFloat4ToU32(warning_text_color()));
+}
+
+TEST_F(BatchTab, InputIsParsedOnlyWhileTheTabIsShown) {
+    app().tab = Tab::Make;
+    show("Menu,https://cafe.example/menu");
+    EXPECT_TRUE(app().batch_rows.empty());
+    app().tab = Tab::Batch;
+    show("Menu,https://cafe.example/menu");
+    ASSERT_EQ(app().batch_rows.size(), 1u);
+    EXPECT_EQ(app().batch_rows[0].label, "Menu");
+    EXPECT_EQ(app().batch_parsed_text, app().batch_input);
+}
+
+TEST_F(BatchTab, ProgressBarReplacesTheButtonsWhileARunGoes) {
+    show(rows_of_links(40));
+    std::promise<BatchOutcome> sender;
+    app().batch_job =
+        RunningBatch{sender.get_future(), std::make_shared<BatchCounter>(12), std::size_t{40}};
+    const Frame frame = headless_.frame_at(now_ += 0.1);
+    EXPECT_TRUE(drawn("Working\xE2\x80\xA6 12 / 40"));
+    EXPECT_FALSE(drawn(tr(Lang::En, TextKey::SaveZip)));
+    ASSERT_TRUE(frame.repaint_after.has_value());
+    EXPECT_LE(*frame.repaint_after, 0.1);
+
+    sender.set_value(std::filesystem::path("/tmp/tables.zip"));
+    headless_.frame_at(now_ += 0.1);
+    EXPECT_FALSE(app().batch_job.has_value());
+    headless_.frame_at(now_ += 0.1);
+    EXPECT_TRUE(drawn(tr(Lang::En, TextKey::SaveZip)));
+}
+
+}  // namespace
+}  // namespace zemlitra
