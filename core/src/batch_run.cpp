@@ -21,7 +21,7 @@ namespace {
 // Rows in flight per thread in ZIP mode; each holds only its finished files.
 constexpr std::size_t kRowsInFlightPerThread = 2;
 // What the pages and code pictures being made at one time may take in PDF mode.
-constexpr std::size_t kPdfBytesInFlight = std::size_t{320} << 20;
+constexpr std::size_t kPdfBytesInFlight = std::size_t{256} << 20;
 
 struct RowError {
     std::size_t row;
@@ -114,10 +114,12 @@ Expected<BatchFile, BatchFailure> run_zip(const BatchWork& work, unsigned thread
 }
 
 // Pages rendered at one time: as many as the memory allowed for them holds,
-// at least one and at most one per thread.
+// at least one and at most one per thread. A page takes its raster (two for
+// a table tent), a buffer of about the same size to compress it into and
+// its codes.
 std::size_t pages_in_flight(const Sheet& sheet, unsigned threads) {
     const PageSize page = page_size(sheet.paper);
-    const std::size_t rasters = sheet.template_ == SheetTemplate::TableTent ? 2 : 1;
+    const std::size_t rasters = sheet.template_ == SheetTemplate::TableTent ? 3 : 2;
     const std::size_t side = sheet_code_size(sheet.template_, sheet.paper);
     const std::size_t bytes =
         rasters * page.width * page.height * 3 + codes_per_page(sheet.template_) * side * side * 4;
