@@ -71,7 +71,11 @@ e2e_start_app() {
     e2e_app_pid=$!
     e2e_window=$(timeout 20 xdotool search --sync --onlyvisible --class Tarnquill.Zemlitra |
         head -n 1) || e2e_fail "no window with the class Tarnquill.Zemlitra appeared"
-    xdotool windowmove "$e2e_window" 0 0
+    # Without a window manager SDL learns of a move only from a position that
+    # differs from the last one it saw, which it starts as 0,0: a first step
+    # elsewhere lets it follow, so that clicks land where the screenshots say.
+    xdotool windowmove --sync "$e2e_window" 1 1
+    xdotool windowmove --sync "$e2e_window" 0 0
     e2e_until 20 e2e_top_bar_shown || e2e_fail "the top bar never showed"
 }
 
