@@ -5,17 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "support/batch_work.hpp"
 #include "zemlitra/content_text.hpp"
 
 namespace zemlitra {
 namespace {
 
 BatchWork links(std::size_t count, BatchOutput output) {
-    BatchWork work;
-    for (std::size_t i = 0; i < count; ++i)
-        work.rows.push_back({"Table " + std::to_string(i + 1),
-                             Link{"https://shop.example/t/" + std::to_string(i)}});
-    work.output = output;
+    BatchWork work = testing::table_links(count, output);
     work.sheet.template_ = SheetTemplate::Stickers;
     return work;
 }

@@ -15,6 +15,7 @@
 #include "desktop/headless_app.hpp"
 #include "desktop/log_capture.hpp"
 #include "desktop/scoped_env.hpp"
+#include "support/batch_work.hpp"
 #include "support/files.hpp"
 #include "support/temp_dir.hpp"
 #include "zemlitra/content_text.hpp"
@@ -26,17 +27,9 @@ namespace fs = std::filesystem;
 using spdlog::level::err;
 using spdlog::level::info;
 using spdlog::level::warn;
+using testing::table_links;
 
 constexpr std::string_view kBatchTarget = "Zemlitra::app::batch";
-
-BatchWork table_links(std::size_t count, BatchOutput output) {
-    BatchWork work;
-    for (std::size_t i = 0; i < count; ++i)
-        work.rows.push_back({"Table " + std::to_string(i + 1),
-                             Link{"https://cafe.example/t/" + std::to_string(i)}});
-    work.output = output;
-    return work;
-}
 
 struct Sent {
     BatchOutcome outcome;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "integration/command.hpp"
+#include "support/batch_work.hpp"
 #include "support/files.hpp"
 #include "support/temp_dir.hpp"
 #include "zemlitra/batch_run.hpp"
@@ -23,17 +24,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::run_command;
+using testing::table_links;
 
 std::string quoted(const fs::path& path) {
     return "'" + path.string() + "'";
-}
-
-BatchWork table_links(std::size_t count) {
-    BatchWork work;
-    for (std::size_t i = 0; i < count; ++i)
-        work.rows.push_back({"Table " + std::to_string(i + 1),
-                             Link{"https://corner-cafe.example/t/" + std::to_string(i + 1)}});
-    return work;
 }
 
 std::string text_of(const BatchCode& row) {
