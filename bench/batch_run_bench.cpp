@@ -4,6 +4,7 @@
 // benchmark per process (--benchmark_filter) for the peak of that one.
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <string>
@@ -40,6 +41,7 @@ BatchWork hotel_rooms(BatchOutput output) {
 }
 
 void batch_run(benchmark::State& state, BatchOutput output) {
+    mallopt(M_MMAP_THRESHOLD, 16 << 20);  // as the program does
     const double before = peak_megabytes();
     const BatchWork work = hotel_rooms(output);
     const auto threads = static_cast<unsigned>(state.range(0));
