@@ -1,7 +1,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <utility>
+#include <string>
 
 #include "app/batch/batch_row_list.hpp"
 #include "app/tabs.hpp"
@@ -50,12 +50,11 @@ void next_in_row(bool first, float left, float width, float item_width) {
     }
 }
 
-// Radio buttons over as many rows as they need; true when one was chosen.
+// Radio buttons over as many rows of `width` as they need.
 template <class T, std::size_t N>
-bool radio_rows(Lang lang, const Choice<T> (&choices)[N], T& value, float width) {
+void radio_rows(Lang lang, const Choice<T> (&choices)[N], T& value, float width) {
     const float left = ImGui::GetCursorPosX();
     const ImGuiStyle& style = ImGui::GetStyle();
-    bool changed = false;
     for (std::size_t i = 0; i < N; ++i) {
         const std::string label(tr(lang, choices[i].key));
         const float item_width = ImGui::GetFrameHeight() + style.ItemInnerSpacing.x +
@@ -63,10 +62,8 @@ bool radio_rows(Lang lang, const Choice<T> (&choices)[N], T& value, float width)
         next_in_row(i == 0, left, width, item_width);
         if (ImGui::RadioButton(label.c_str(), value == choices[i].value)) {
             value = choices[i].value;
-            changed = true;
         }
     }
-    return changed;
 }
 
 // The text with "{n}" replaced by the count.
@@ -75,8 +72,9 @@ std::string with_count(Lang lang, TextKey key, std::size_t count) {
 }
 
 void body_label(TextKey key, Lang lang) {
+    const std::string_view text = tr(lang, key);
     ImGui::PushStyleColor(ImGuiCol_Text, body_text_color());
-    ImGui::TextUnformatted(tr(lang, key).data());
+    ImGui::TextUnformatted(text.data(), text.data() + text.size());
     ImGui::PopStyleColor();
 }
 
