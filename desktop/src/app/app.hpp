@@ -56,6 +56,9 @@ using Preview = std::variant<PreviewCode, CoreError>;
 struct Thumbnail {
     std::string key;
     Texture texture;
+    // The saved code as last compared with `key`. Equal designs have equal
+    // keys, so a code still equal to it needs no key made again.
+    Design source;
 };
 
 // Where the App gets what lies outside it.
