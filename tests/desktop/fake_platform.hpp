@@ -11,23 +11,39 @@
 
 namespace zemlitra::testing {
 
+// What the program passed to one save dialog.
+struct SaveRequest {
+    std::string default_name;
+    FileFilter filter;
+    std::optional<std::filesystem::path> start_dir;
+};
+
 class FakePlatform final : public Platform {
   public:
     std::optional<std::filesystem::path> open_answer;
     std::optional<std::filesystem::path> save_answer;
+    std::vector<FileFilter> open_requests;
+    std::vector<SaveRequest> save_requests;
     std::optional<Bitmap> clipboard;
+    bool clipboard_fails = false;
     std::vector<std::string> clipboard_texts;
     std::vector<std::string> opened;
     SystemTheme theme = SystemTheme::Unknown;
 
-    std::optional<std::filesystem::path> open_file(const FileFilter&) override {
+    std::optional<std::filesystem::path> open_file(const FileFilter& filter) override {
+        open_requests.push_back(filter);
         return open_answer;
     }
     std::optional<std::filesystem::path> save_file(
-        std::string_view, const FileFilter&, const std::optional<std::filesystem::path>&) override {
+        std::string_view default_name, const FileFilter& filter,
+        const std::optional<std::filesystem::path>& start_dir) override {
+        save_requests.push_back({std::string(default_name), filter, start_dir});
         return save_answer;
     }
     bool put_clipboard_image(const Bitmap& rgba) override {
+        if (clipboard_fails) {
+            return false;
+        }
         clipboard = rgba;
         return true;
     }
@@ -43,13 +59,15 @@ class FakePlatform final : public Platform {
     bool needs_pumping() const override { return false; }
 };
 
-// Hands out distinct ids and counts the live ones.
+// Hands out distinct ids and counts the live ones and every upload.
 class FakeTextures final : public TextureLoader {
   public:
     int live = 0;
+    int uploads = 0;
 
     ImTextureID upload(const Bitmap&) override {
         ++live;
+        ++uploads;
         return reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(++next_));
     }
     void release(ImTextureID) override { --live; }

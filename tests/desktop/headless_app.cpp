@@ -9,32 +9,46 @@ namespace zemlitra::testing {
 
 namespace {
 
+struct Glyph {
+    ImWchar code_point;
+    ImVec2 uv_max;
+};
+
 // Every glyph of the atlas by the top-left corner of its picture.
-std::map<std::pair<float, float>, ImWchar> glyphs_by_uv() {
-    std::map<std::pair<float, float>, ImWchar> glyphs;
+std::map<std::pair<float, float>, Glyph> glyphs_by_uv() {
+    std::map<std::pair<float, float>, Glyph> glyphs;
     for (ImFont* font : ImGui::GetIO().Fonts->Fonts) {
         for (const ImFontGlyph& glyph : font->Glyphs) {
             if (glyph.Visible) {
-                glyphs.emplace(std::pair(glyph.U0, glyph.V0),
-                               static_cast<ImWchar>(glyph.Codepoint));
+                glyphs.emplace(
+                    std::pair(glyph.U0, glyph.V0),
+                    Glyph{static_cast<ImWchar>(glyph.Codepoint), ImVec2(glyph.U1, glyph.V1)});
             }
         }
     }
     return glyphs;
 }
 
+// A glyph is a quad of four vertices from its picture's top-left corner to
+// its bottom-right one; shapes between glyphs may have any vertex count.
 void read_back(const ImDrawData& data, std::string& text, std::vector<ImVec2>& positions) {
     const auto glyphs = glyphs_by_uv();
     text.clear();
     positions.clear();
     for (int l = 0; l < data.CmdListsCount; ++l) {
-        const ImDrawList& list = *data.CmdLists[l];
-        for (int v = 0; v + 3 < list.VtxBuffer.Size; v += 4) {
-            const ImVec2 uv = list.VtxBuffer[v].uv;
-            if (auto found = glyphs.find({uv.x, uv.y}); found != glyphs.end()) {
-                append_utf8(text, found->second);
-                positions.push_back(list.VtxBuffer[v].pos);
+        const ImVector<ImDrawVert>& vertices = data.CmdLists[l]->VtxBuffer;
+        for (int v = 0; v + 3 < vertices.Size;) {
+            const ImVec2 uv = vertices[v].uv;
+            const auto found = glyphs.find({uv.x, uv.y});
+            const ImVec2 corner = vertices[v + 2].uv;
+            if (found == glyphs.end() || corner.x != found->second.uv_max.x ||
+                corner.y != found->second.uv_max.y) {
+                ++v;
+                continue;
             }
+            append_utf8(text, found->second.code_point);
+            positions.push_back(vertices[v].pos);
+            v += 4;
         }
     }
 }
@@ -101,6 +115,17 @@ void HeadlessApp::click(ImVec2 pos, double now) {
     frame_at(now);
     io.MouseDown[0] = false;
     frame_at(now + 0.05);
+}
+
+void HeadlessApp::drag(ImVec2 from, ImVec2 to, double now) {
+    ImGuiIO& io = ImGui::GetIO();
+    io.MousePos = from;
+    io.MouseDown[0] = true;
+    frame_at(now);
+    io.MousePos = to;
+    frame_at(now + 0.05);
+    io.MouseDown[0] = false;
+    frame_at(now + 0.1);
 }
 
 bool HeadlessApp::click_text(std::string_view text, double now, std::size_t occurrence) {

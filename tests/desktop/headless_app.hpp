@@ -37,6 +37,9 @@ class HeadlessApp {
     // releases in a second one 0.05 s later; both frames run.
     void move_mouse(ImVec2 pos);
     void click(ImVec2 pos, double now);
+    // Presses at `from`, moves to `to` and releases there, over three frames
+    // 0.05 s apart from `now`.
+    void drag(ImVec2 from, ImVec2 to, double now);
     // Clicks the drawn text; false when it is not drawn.
     [[nodiscard]] bool click_text(std::string_view text, double now, std::size_t occurrence = 0);
     // Types into the focused field during one frame at `now`.
