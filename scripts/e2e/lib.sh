@@ -101,6 +101,19 @@ e2e_count_colour() {
     convert "$1" -crop "$2" +repage -depth 8 txt:- | grep -ci "$3" || true
 }
 
+# e2e_colour_centre FILE GEOMETRY COLOUR: "X Y", the centre of the pixels of
+# the colour in the region (WxH+X+Y), in the picture's coordinates; fails
+# when there is none.
+e2e_colour_centre() {
+    left=${2#*+}
+    top=${left#*+}
+    left=${left%%+*}
+    convert "$1" -crop "$2" +repage -depth 8 txt:- | grep -i "$3" |
+        awk -F'[,:]' -v left="$left" -v top="$top" \
+            '{ x += $1; y += $2; n++ }
+             END { if (n == 0) exit 1; printf "%d %d\n", left + x / n, top + y / n }'
+}
+
 # The selected tab, right of the product name, is filled with the accent
 # colour #D9821A once the splash is over.
 e2e_top_bar_shown() {
