@@ -3,6 +3,7 @@
 // A platform that answers from fields the test sets and records what the
 // program asked of it.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -59,15 +60,21 @@ class FakePlatform final : public Platform {
     bool needs_pumping() const override { return false; }
 };
 
-// Hands out distinct ids and counts the live ones and every upload.
+// Hands out distinct ids, counts the live ones and keeps the width of every
+// picture uploaded.
 class FakeTextures final : public TextureLoader {
   public:
     int live = 0;
-    int uploads = 0;
+    std::vector<std::uint32_t> upload_widths;
 
-    ImTextureID upload(const Bitmap&) override {
+    // Uploads of pictures of this width so far.
+    long uploads_of_width(std::uint32_t width) const {
+        return std::count(upload_widths.begin(), upload_widths.end(), width);
+    }
+
+    ImTextureID upload(const Bitmap& rgba) override {
         ++live;
-        ++uploads;
+        upload_widths.push_back(rgba.width);
         return reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(++next_));
     }
     void release(ImTextureID) override { --live; }

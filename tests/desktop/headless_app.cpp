@@ -87,7 +87,9 @@ Frame HeadlessApp::frame_at(double now) {
     frame.system_theme = platform.system_theme();
     update(*app_, frame);
     ImGui::Render();
-    read_back(*ImGui::GetDrawData(), drawn_, glyph_positions_);
+    if (read_back_text) {
+        read_back(*ImGui::GetDrawData(), drawn_, glyph_positions_);
+    }
     return frame;
 }
 

@@ -49,6 +49,8 @@ class HeadlessApp {
 
     App& app() { return *app_; }
     FakePlatform platform;
+    // Off for benchmarks: the frames are then not read back.
+    bool read_back_text = true;
     FakeTextures textures;
 
   private:

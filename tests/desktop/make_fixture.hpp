@@ -68,14 +68,20 @@ class MakeTest : public ::testing::Test {
     double now_ = 1.0;
 };
 
-// A small opaque picture as a file's bytes.
-inline Bytes red_square_png(std::uint32_t side = 8) {
+// A small opaque picture of one colour as a file's bytes.
+inline Bytes square_png(std::uint32_t side, Rgb colour) {
     Bitmap picture = make_rgba(side, side);
     for (std::size_t i = 0; i < picture.pixels.size(); i += 4) {
-        picture.pixels[i] = 0xE0;
+        picture.pixels[i] = colour.r;
+        picture.pixels[i + 1] = colour.g;
+        picture.pixels[i + 2] = colour.b;
         picture.pixels[i + 3] = 0xFF;
     }
     return encode_png(picture);
+}
+
+inline Bytes red_square_png(std::uint32_t side = 8) {
+    return square_png(side, Rgb{0xE0, 0x00, 0x00});
 }
 
 }  // namespace zemlitra::testing

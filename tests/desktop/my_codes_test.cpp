@@ -40,6 +40,7 @@ class MyCodes : public testing::MakeTest {
         next_frame();
     }
     void save() { save_to_library(app(), later()); }
+    long thumbnails_made() const { return headless_.textures.uploads_of_width(180); }
     // The card's button, counted from the first card.
     [[nodiscard]] bool click_card_button(TextKey key, std::size_t card) {
         return click(tr(Lang::En, key), card);
@@ -197,7 +198,7 @@ TEST_F(MyCodes, CardsShowKindNameAndButtons) {
 
 TEST_F(MyCodes, AThumbnailIsRenderedOnceAndAgainOnlyWhenItsCodeChanges) {
     three_codes();
-    const int after_first = headless_.textures.uploads;
+    const long after_first = thumbnails_made();
     ASSERT_EQ(app().thumbnails.size(), 3u);
     for (const auto& thumbnail : app().thumbnails) {
         ASSERT_TRUE(thumbnail);
@@ -209,17 +210,36 @@ TEST_F(MyCodes, AThumbnailIsRenderedOnceAndAgainOnlyWhenItsCodeChanges) {
 
     next_frame();
     next_frame();
-    EXPECT_EQ(headless_.textures.uploads, after_first) << "current thumbnails are reused";
+    EXPECT_EQ(thumbnails_made(), after_first) << "current thumbnails are reused";
 
     const int live = headless_.textures.live;
     app().codes[1].style.fg = Rgb{0x5A, 0x1D, 0x8A};
     next_frame();
-    EXPECT_EQ(headless_.textures.uploads, after_first + 1);
+    EXPECT_EQ(thumbnails_made(), after_first + 1);
     EXPECT_EQ(headless_.textures.live, live) << "the old texture is released";
 
     app().codes[2].name = "Renamed";
     next_frame();
-    EXPECT_EQ(headless_.textures.uploads, after_first + 2) << "a rename changes the key";
+    EXPECT_EQ(thumbnails_made(), after_first + 2) << "a rename changes the key";
+
+    // Saving the opened code again as it is keeps its thumbnail; saving it
+    // with another logo of the same size renders it again.
+    open_code(app(), 0);
+    app().tab = Tab::MyCodes;
+    save();
+    next_frame();
+    EXPECT_EQ(thumbnails_made(), after_first + 2);
+    const Bytes red = *prepare_logo_png(testing::square_png(64, Rgb{0xE0, 0x00, 0x00}));
+    const Bytes blue = *prepare_logo_png(testing::square_png(64, Rgb{0x00, 0x00, 0xE0}));
+    ASSERT_EQ(red.size(), blue.size());
+    app().codes[0].logo_png = red;
+    next_frame();
+    EXPECT_EQ(thumbnails_made(), after_first + 3);
+    app().design = app().codes[0];
+    app().design.logo_png = blue;
+    save();
+    next_frame();
+    EXPECT_EQ(thumbnails_made(), after_first + 4) << "the logo's bytes changed";
 }
 
 TEST_F(MyCodes, ACodeThatDoesNotRenderHasNoThumbnailAndIsTriedAgain) {

@@ -29,6 +29,22 @@ std::optional<std::size_t> index_after_removal(std::optional<std::size_t> index,
     return *index - 1;
 }
 
+std::optional<std::size_t> logo_size(const Design& code) {
+    return code.logo_png ? std::optional<std::size_t>(code.logo_png->size()) : std::nullopt;
+}
+
+Design without_logo(const Design& code) {
+    return Design{code.name, code.payload, code.style, std::nullopt};
+}
+
+// True when the thumbnail was checked against this code as it is: equal
+// designs have equal change keys.
+bool checked_against(const Thumbnail& thumbnail, const Design& code) {
+    return !thumbnail.recheck && thumbnail.logo_size == logo_size(code) &&
+           thumbnail.checked.name == code.name && thumbnail.checked.style == code.style &&
+           thumbnail.checked.payload == code.payload;
+}
+
 }  // namespace
 
 void save_to_library(App& app, double now) {
@@ -37,6 +53,9 @@ void save_to_library(App& app, double now) {
     }
     if (app.opened_code && *app.opened_code < app.codes.size()) {
         app.codes[*app.opened_code] = app.design;
+        if (*app.opened_code < app.thumbnails.size() && app.thumbnails[*app.opened_code]) {
+            app.thumbnails[*app.opened_code]->recheck = true;
+        }
     } else {
         app.codes.insert(app.codes.begin(), app.design);
         app.thumbnails.insert(app.thumbnails.begin(), std::nullopt);
@@ -54,13 +73,15 @@ void fit_thumbnails(App& app) {
 void refresh_thumbnail(App& app, std::size_t index) {
     std::optional<Thumbnail>& entry = app.thumbnails[index];
     const Design& code = app.codes[index];
-    if (entry && entry->source == code) {
+    if (entry && checked_against(*entry, code)) {
         return;
     }
     std::string key;
     serialize_design_compact(code, key);
     if (entry && entry->key == key) {
-        entry->source = code;
+        entry->checked = without_logo(code);
+        entry->logo_size = logo_size(code);
+        entry->recheck = false;
         return;
     }
     auto rendered = render_design(code, kThumbnailPixels);
@@ -68,7 +89,8 @@ void refresh_thumbnail(App& app, std::size_t index) {
         return;
     }
     entry.reset();
-    entry.emplace(Thumbnail{std::move(key), Texture(app.textures, rendered->image), code});
+    entry.emplace(Thumbnail{std::move(key), Texture(app.textures, rendered->image),
+                            without_logo(code), logo_size(code)});
 }
 
 void open_code(App& app, std::size_t index) {
