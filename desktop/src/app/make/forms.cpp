@@ -73,12 +73,12 @@ void wifi_security_combo_ui(WifiSecurity& security, Lang lang) {
         {WifiSecurity::Wep, "WEP"},
         {WifiSecurity::Open, tr(lang, TextKey::SecurityNone)},
     }};
-    for (std::size_t i = 0; i < choices.size(); ++i) {
-        if (i > 0) {
-            ImGui::SameLine();
-        }
-        const auto& [value, label] = choices[i];
-        if (ImGui::RadioButton(std::string(label).c_str(), security == value)) {
+    WrapRow row;
+    for (const auto& [value, label] : choices) {
+        const std::string text(label);
+        row.next(ImGui::GetFrameHeight() + ImGui::GetStyle().ItemInnerSpacing.x +
+                 ImGui::CalcTextSize(text.c_str()).x);
+        if (ImGui::RadioButton(text.c_str(), security == value)) {
             security = value;
         }
     }
@@ -208,7 +208,7 @@ void editor_panel_frame_closure(App& app, double now) {
         Card card;
         payload_form_ui(app);
     }
-    ImGui::Dummy(ImVec2(0.0f, kCardGap - ImGui::GetStyle().ItemSpacing.y * 2.0f));
+    ImGui::SetCursorPosY(ImGui::GetCursorPosY() - ImGui::GetStyle().ItemSpacing.y + kCardGap);
     {
         Card card;
         style_section_ui(app, now);
