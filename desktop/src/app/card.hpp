@@ -1,16 +1,24 @@
 #pragma once
 
-// The rounded cards of the Make and My codes tabs, the rows that wrap onto
-// further lines, and the colours these panels choose by look.
+// What the Make and My codes panels share: rounded cards, rows that wrap
+// onto further lines, colours chosen by look and the buttons of the delete
+// windows.
 
 #include <imgui.h>
 
+#include "app/texts.hpp"
 #include "app/theme.hpp"
+#include "app/widgets.hpp"
+#include "zemlitra/model.hpp"
 
 namespace zemlitra {
 
 inline ImVec4 look_color(unsigned dark, unsigned light) {
     return rgb(dark_mode() ? dark : light);
+}
+
+inline ImU32 rgb_u32(Rgb color) {
+    return IM_COL32(color.r, color.g, color.b, 255);
 }
 
 // Green of a code that scans, and the heading colour of the panels.
@@ -51,5 +59,20 @@ class WrapRow {
 
 // The width of a framed button with this label.
 float button_width(const char* label);
+
+// The accent "Delete" and the plain "Cancel" of a delete window. True when
+// the window is done: on Cancel, or on Delete when `remove` removed.
+template <class Remove>
+bool delete_buttons_ui(Lang lang, Remove remove) {
+    bool done = false;
+    if (primary_button(tr(lang, TextKey::Delete))) {
+        done = remove();
+    }
+    ImGui::SameLine();
+    if (ImGui::Button(tr(lang, TextKey::Cancel).data())) {
+        done = true;
+    }
+    return done;
+}
 
 }  // namespace zemlitra

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/card.hpp"
 #include "app/make/make.hpp"
 #include "app/tabs.hpp"
 #include "app/theme.hpp"
@@ -21,10 +22,6 @@ constexpr float kKitSwatchSide = 22.0f;
 constexpr float kKitNameMinWidth = 150.0f;
 constexpr float kKitNameFieldWidth = 130.0f;
 
-ImU32 u32(Rgb color) {
-    return IM_COL32(color.r, color.g, color.b, 255);
-}
-
 void kit_swatch(const BrandKit& kit) {
     const ImVec2 corner = ImGui::GetCursorScreenPos();
     const float lead = (ImGui::GetFrameHeight() - kKitSwatchSide) / 2.0f;
@@ -32,8 +29,8 @@ void kit_swatch(const BrandKit& kit) {
     const ImVec2 centre(corner.x + kKitSwatchSide / 2.0f, corner.y + lead + kKitSwatchSide / 2.0f);
     ImDrawList& draw = *ImGui::GetWindowDrawList();
     draw.AddCircleFilled(centre, kKitSwatchSide / 2.0f,
-                         u32(kit.style.bg.value_or(Rgb{0xFF, 0xFF, 0xFF})), 32);
-    draw.AddCircleFilled(centre, 6.0f, u32(kit.style.fg), 24);
+                         rgb_u32(kit.style.bg.value_or(Rgb{0xFF, 0xFF, 0xFF})), 32);
+    draw.AddCircleFilled(centre, 6.0f, rgb_u32(kit.style.fg), 24);
 }
 
 // A button showing any text as it is: "##" in a kit's name is no ID here.
@@ -156,15 +153,7 @@ bool delete_kit_window_ui(App& app, Frame&, const std::string& kit_name) {
     const std::string title = fmt::format("{}: {}", tr(app.lang, TextKey::BrandKit), kit_name);
     ImGui::TextUnformatted(title.c_str());
     // delete_kit_buttons_ui
-    bool done = false;
-    if (primary_button(tr(app.lang, TextKey::Delete))) {
-        done = delete_chosen_kit(app);
-    }
-    ImGui::SameLine();
-    if (ImGui::Button(tr(app.lang, TextKey::Cancel).data())) {
-        done = true;
-    }
-    return done;
+    return delete_buttons_ui(app.lang, [&] { return delete_chosen_kit(app); });
 }
 
 }  // namespace zemlitra

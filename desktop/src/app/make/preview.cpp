@@ -86,34 +86,35 @@ void centred_label(float left, float column, const ImVec4& color, std::string_vi
     ImGui::PopTextWrapPos();
 }
 
-void failed_box(App& app, const CoreError& error, float left, float column, float side) {
-    centre_next(left, column, side);
-    const ImVec2 corner = ImGui::GetCursorScreenPos();
-    ImGui::Dummy(ImVec2(side, side));
-    ImDrawList& draw = *ImGui::GetWindowDrawList();
-    draw.AddRectFilled(corner, ImVec2(corner.x + side, corner.y + side),
-                       ImGui::ColorConvertFloat4ToU32(box_fill()), kBoxRounding);
-    const std::string_view message = tr(app.lang, core_error_key(error));
-    ImFont* font = app.fonts.get(FontFamily::Body, kMessageSize);
-    const float size = kMessageSize;
-    const ImVec2 extent =
-        font->CalcTextSizeA(size, FLT_MAX, 0.0f, message.data(), message.data() + message.size());
-    draw.AddText(font, size,
-                 ImVec2(corner.x + (side - extent.x) / 2.0f, corner.y + (side - extent.y) / 2.0f),
-                 ImGui::ColorConvertFloat4ToU32(body_text_color()), message.data(),
-                 message.data() + message.size());
-}
-
-void rendered_box(const PreviewCode& code, float left, float column, float side) {
-    const float outer = side + 2.0f * kBoxFrame;
+// The filled box `outer` points square, centred in the column; its corner.
+ImVec2 preview_box(float left, float column, float outer) {
     centre_next(left, column, outer);
     const ImVec2 corner = ImGui::GetCursorScreenPos();
     ImGui::Dummy(ImVec2(outer, outer));
-    ImDrawList& draw = *ImGui::GetWindowDrawList();
-    draw.AddRectFilled(corner, ImVec2(corner.x + outer, corner.y + outer),
-                       ImGui::ColorConvertFloat4ToU32(box_fill()), kBoxRounding);
+    ImGui::GetWindowDrawList()->AddRectFilled(corner, ImVec2(corner.x + outer, corner.y + outer),
+                                              ImGui::ColorConvertFloat4ToU32(box_fill()),
+                                              kBoxRounding);
+    return corner;
+}
+
+void failed_box(App& app, const CoreError& error, float left, float column, float side) {
+    const ImVec2 corner = preview_box(left, column, side);
+    const std::string_view message = tr(app.lang, core_error_key(error));
+    ImFont* font = app.fonts.get(FontFamily::Body, kMessageSize);
+    const ImVec2 extent = font->CalcTextSizeA(kMessageSize, FLT_MAX, 0.0f, message.data(),
+                                              message.data() + message.size());
+    ImGui::GetWindowDrawList()->AddText(
+        font, kMessageSize,
+        ImVec2(corner.x + (side - extent.x) / 2.0f, corner.y + (side - extent.y) / 2.0f),
+        ImGui::ColorConvertFloat4ToU32(body_text_color()), message.data(),
+        message.data() + message.size());
+}
+
+void rendered_box(const PreviewCode& code, float left, float column, float side) {
+    const ImVec2 corner = preview_box(left, column, side + 2.0f * kBoxFrame);
     const ImVec2 image(corner.x + kBoxFrame, corner.y + kBoxFrame);
-    draw.AddImage(code.texture.id(), image, ImVec2(image.x + side, image.y + side));
+    ImGui::GetWindowDrawList()->AddImage(code.texture.id(), image,
+                                         ImVec2(image.x + side, image.y + side));
     ImGui::Dummy(ImVec2(0.0f, 8.0f));
 }
 

@@ -114,10 +114,6 @@ void colors_and_shape_ui(App& app) {
     ImGui::EndTable();
 }
 
-ImU32 u32(Rgb color) {
-    return IM_COL32(color.r, color.g, color.b, 255);
-}
-
 void color_presets_ui(App& app) {
     for (std::size_t i = 0; i < kColorPresets.size(); ++i) {
         if (i > 0) {
@@ -132,9 +128,9 @@ void color_presets_ui(App& app) {
         ImGui::PopID();
         const ImVec2 centre(corner.x + kSwatchSide / 2.0f, corner.y + kSwatchSide / 2.0f);
         ImDrawList& draw = *ImGui::GetWindowDrawList();
-        draw.AddCircleFilled(centre, kSwatchSide / 2.0f, u32(preset.bg), 32);
+        draw.AddCircleFilled(centre, kSwatchSide / 2.0f, rgb_u32(preset.bg), 32);
         draw.AddCircle(centre, kSwatchSide / 2.0f, IM_COL32(0xC8, 0xC8, 0xC8, 255), 32, 1.0f);
-        draw.AddCircleFilled(centre, 7.0f, u32(preset.fg), 24);
+        draw.AddCircleFilled(centre, 7.0f, rgb_u32(preset.fg), 24);
     }
 }
 

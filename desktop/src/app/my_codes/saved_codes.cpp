@@ -3,6 +3,7 @@
 
 #include <imgui.h>
 
+#include "app/card.hpp"
 #include "app/export.hpp"
 #include "app/my_codes/my_codes.hpp"
 #include "app/tabs.hpp"
@@ -116,15 +117,7 @@ bool delete_chosen_code(App& app) {
 bool delete_code_window_ui(App& app, Frame&) {
     ImGui::TextUnformatted(tr(app.lang, TextKey::DeleteCodeQuestion).data());
     // delete_code_buttons_ui
-    bool done = false;
-    if (primary_button(tr(app.lang, TextKey::Delete))) {
-        done = delete_chosen_code(app);
-    }
-    ImGui::SameLine();
-    if (ImGui::Button(tr(app.lang, TextKey::Cancel).data())) {
-        done = true;
-    }
-    return done;
+    return delete_buttons_ui(app.lang, [&] { return delete_chosen_code(app); });
 }
 
 }  // namespace zemlitra
