@@ -135,17 +135,13 @@ TEST_F(BatchJobRun, RowsThatDoNotScanAreLoggedWithTheirLabelQuotedAndEscaped) {
     work.rows[3].label = "bell\x07 Caf\xC3\xA9";
     const Sent sent = run_job(std::move(work), folder_ / "pale.zip");
     EXPECT_TRUE(sent.outcome.has_value());
-    std::vector<std::string> warnings;
-    for (const testing::LogRecord& record : log_->records()) {
-        if (record.target == kBatchTarget && record.level == warn)
-            warnings.push_back(record.message);
-    }
-    EXPECT_EQ(warnings, (std::vector<std::string>{
-                            R"(batch row "Say \"hi\"" did not pass the scan check)",
-                            R"(batch row "back\\slash" did not pass the scan check)",
-                            R"(batch row "tab\there\nnew" did not pass the scan check)",
-                            "batch row \"bell\\u{7} Caf\xC3\xA9\" did not pass the scan check",
-                        }));
+    EXPECT_EQ(log_.messages(kBatchTarget, warn),
+              (std::vector<std::string>{
+                  R"(batch row "Say \"hi\"" did not pass the scan check)",
+                  R"(batch row "back\\slash" did not pass the scan check)",
+                  R"(batch row "tab\there\nnew" did not pass the scan check)",
+                  "batch row \"bell\\u{7} Caf\xC3\xA9\" did not pass the scan check",
+              }));
 }
 
 class BatchPolling : public ::testing::Test {
@@ -201,7 +197,7 @@ TEST_F(BatchPolling, OutcomeIsLoggedAndShownAndEndsTheRun) {
         running().set_value(c.outcome);
         poll();
         EXPECT_FALSE(app().batch_job.has_value());
-        EXPECT_TRUE(log_->logged(kBatchTarget, c.level, c.line));
+        EXPECT_TRUE(log_.logged(kBatchTarget, c.level, c.line));
         ASSERT_TRUE(app().toast.has_value());
         EXPECT_EQ(app().toast->text, c.toast.text);
         EXPECT_EQ(app().toast->expires_at, c.toast.expires_at);
@@ -214,7 +210,7 @@ TEST_F(BatchPolling, ClosedChannelEndsTheRunSilently) {
     poll();
     EXPECT_FALSE(app().batch_job.has_value());
     EXPECT_FALSE(app().toast.has_value());
-    EXPECT_TRUE(log_->records().empty());
+    EXPECT_TRUE(log_.records().empty());
 }
 
 // Threads of this process.
@@ -241,7 +237,7 @@ TEST_F(BatchStart, CancelledDialogLogsNothingStartsNoThreadAndLeavesNoRun) {
     start_batch(app(), BatchOutput::Zip, kNow);
     EXPECT_FALSE(app().batch_job.has_value());
     EXPECT_EQ(thread_count(), threads);
-    EXPECT_TRUE(log_->records().empty());
+    EXPECT_TRUE(log_.records().empty());
 }
 
 TEST_F(BatchStart, NothingIsAskedWithoutAValidRowOrWhileARunGoes) {
@@ -257,7 +253,7 @@ TEST_F(BatchStart, NothingIsAskedWithoutAValidRowOrWhileARunGoes) {
     ASSERT_TRUE(app().batch_job.has_value());
     EXPECT_EQ(app().batch_job->progress.get(), progress);
     EXPECT_TRUE(headless_.platform.save_requests.empty());
-    EXPECT_TRUE(log_->records().empty());
+    EXPECT_TRUE(log_.records().empty());
 }
 
 }  // namespace

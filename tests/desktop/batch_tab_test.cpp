@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/app.hpp"
+#include "app/card.hpp"
 #include "app/texts.hpp"
 #include "app/theme.hpp"
 #include "desktop/headless_app.hpp"
@@ -47,9 +48,9 @@ class BatchTab : public ::testing::Test {
     }
 
     ImU32 color_of(std::string_view text) const {
-        const auto glyph = headless_.find_drawn(text);
-        EXPECT_TRUE(glyph.has_value()) << text;
-        return glyph ? glyph->color : 0;
+        const auto color = headless_.text_color(text);
+        EXPECT_TRUE(color.has_value()) << text;
+        return color.value_or(0);
     }
 
     testing::ScopedEnv lang_{{"LANG", "en_US.UTF-8"}};
@@ -116,7 +117,7 @@ TEST_F(BatchTab, RowListCutsTextsToFortyEightCharactersInTheColoursOfTheOutcome)
     // Each cut text is followed by the next cell's.
     EXPECT_TRUE(drawn("Line 1" + label.substr(0, 48) + "Link \xC2\xB7 " + summary.substr(0, 48) +
                       "Line 2"));
-    EXPECT_EQ(color_of("Link \xC2\xB7 cafe"), ImGui::ColorConvertFloat4ToU32(success_text_color()));
+    EXPECT_EQ(color_of("Link \xC2\xB7 cafe"), ImGui::ColorConvertFloat4ToU32(ok_text_color()));
 }
 
 TEST_F(BatchTab, RowErrorsShowTheirTextInAmber) {

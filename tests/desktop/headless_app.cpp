@@ -9,52 +9,52 @@ namespace zemlitra::testing {
 
 namespace {
 
-struct AtlasGlyph {
-    ImWchar codepoint;
-    ImVec2 far_uv;  // the bottom-right corner of its picture
+struct Glyph {
+    ImWchar code_point;
+    ImVec2 uv_max;
 };
 
 // Every glyph of the atlas by the top-left corner of its picture.
-std::map<std::pair<float, float>, AtlasGlyph> glyphs_by_uv() {
-    std::map<std::pair<float, float>, AtlasGlyph> glyphs;
+std::map<std::pair<float, float>, Glyph> glyphs_by_uv() {
+    std::map<std::pair<float, float>, Glyph> glyphs;
     for (ImFont* font : ImGui::GetIO().Fonts->Fonts) {
         for (const ImFontGlyph& glyph : font->Glyphs) {
             if (glyph.Visible) {
                 glyphs.emplace(
                     std::pair(glyph.U0, glyph.V0),
-                    AtlasGlyph{static_cast<ImWchar>(glyph.Codepoint), ImVec2(glyph.U1, glyph.V1)});
+                    Glyph{static_cast<ImWchar>(glyph.Codepoint), ImVec2(glyph.U1, glyph.V1)});
             }
         }
     }
     return glyphs;
 }
 
-// A glyph is a quad whose first corner has the top-left and whose third the
-// bottom-right of its picture; other shapes have vertex counts of their own.
+// A glyph is a quad of four vertices from its picture's top-left corner to
+// its bottom-right one; shapes between glyphs may have any vertex count.
 void read_back(const ImDrawData& data, std::string& text,
                std::vector<HeadlessApp::DrawnGlyph>& drawn) {
     const auto glyphs = glyphs_by_uv();
     text.clear();
     drawn.clear();
     for (int l = 0; l < data.CmdListsCount; ++l) {
-        const ImDrawList& list = *data.CmdLists[l];
-        for (int v = 0; v + 3 < list.VtxBuffer.Size;) {
-            const ImDrawVert& corner = list.VtxBuffer[v];
-            const ImDrawVert& far = list.VtxBuffer[v + 2];
-            const auto found = glyphs.find({corner.uv.x, corner.uv.y});
-            if (found == glyphs.end() || far.uv.x != found->second.far_uv.x ||
-                far.uv.y != found->second.far_uv.y) {
+        const ImVector<ImDrawVert>& vertices = data.CmdLists[l]->VtxBuffer;
+        for (int v = 0; v + 3 < vertices.Size;) {
+            const ImVec2 uv = vertices[v].uv;
+            const auto found = glyphs.find({uv.x, uv.y});
+            const ImVec2 corner = vertices[v + 2].uv;
+            if (found == glyphs.end() || corner.x != found->second.uv_max.x ||
+                corner.y != found->second.uv_max.y) {
                 ++v;
                 continue;
             }
-            append_utf8(text, found->second.codepoint);
-            drawn.push_back(
-                {ImVec2((corner.pos.x + far.pos.x) / 2.0f, (corner.pos.y + far.pos.y) / 2.0f),
-                 corner.col});
+            append_utf8(text, found->second.code_point);
+            drawn.push_back({vertices[v].pos, vertices[v].col});
             v += 4;
         }
     }
 }
+
+constexpr int kEnterKey = 1;
 
 }  // namespace
 
@@ -69,6 +69,7 @@ HeadlessApp::HeadlessApp(const std::filesystem::path& data_dir) : context_(ImGui
     int width = 0;
     int height = 0;
     io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
+    io.KeyMap[ImGuiKey_Enter] = kEnterKey;
     app_ = create_app(AppContext{platform, textures, fonts, data_dir});
 }
 
@@ -87,27 +88,79 @@ Frame HeadlessApp::frame_at(double now) {
     frame.system_theme = platform.system_theme();
     update(*app_, frame);
     ImGui::Render();
-    read_back(*ImGui::GetDrawData(), drawn_, glyphs_);
+    if (read_back_text) {
+        read_back(*ImGui::GetDrawData(), drawn_, glyphs_);
+    }
     return frame;
 }
 
-std::optional<HeadlessApp::DrawnGlyph> HeadlessApp::find_drawn(std::string_view text) const {
-    const std::size_t at = drawn_.find(without_spaces(text));
-    if (at == std::string::npos) {
+std::optional<HeadlessApp::DrawnGlyph> HeadlessApp::first_glyph(std::string_view text,
+                                                                std::size_t occurrence) const {
+    const std::string wanted = without_spaces(text);
+    std::size_t at = drawn_.find(wanted);
+    for (; at != std::string::npos && occurrence > 0; --occurrence) {
+        at = drawn_.find(wanted, at + 1);
+    }
+    if (at == std::string::npos || wanted.empty()) {
         return std::nullopt;
     }
     return glyphs_[count_scalars(std::string_view(drawn_).substr(0, at))];
 }
 
-double HeadlessApp::click(ImVec2 point, double now) {
+std::optional<ImVec2> HeadlessApp::text_position(std::string_view text,
+                                                 std::size_t occurrence) const {
+    const auto glyph = first_glyph(text, occurrence);
+    return glyph ? std::optional(glyph->pos) : std::nullopt;
+}
+
+std::optional<ImU32> HeadlessApp::text_color(std::string_view text, std::size_t occurrence) const {
+    const auto glyph = first_glyph(text, occurrence);
+    return glyph ? std::optional(glyph->color) : std::nullopt;
+}
+
+void HeadlessApp::move_mouse(ImVec2 pos) {
+    ImGui::GetIO().MousePos = pos;
+}
+
+void HeadlessApp::click(ImVec2 pos, double now) {
     ImGuiIO& io = ImGui::GetIO();
-    io.MousePos = point;
-    frame_at(now);
+    io.MousePos = pos;
     io.MouseDown[0] = true;
+    frame_at(now);
+    io.MouseDown[0] = false;
+    frame_at(now + 0.05);
+}
+
+void HeadlessApp::drag(ImVec2 from, ImVec2 to, double now) {
+    ImGuiIO& io = ImGui::GetIO();
+    io.MousePos = from;
+    io.MouseDown[0] = true;
+    frame_at(now);
+    io.MousePos = to;
     frame_at(now + 0.05);
     io.MouseDown[0] = false;
     frame_at(now + 0.1);
-    return now + 0.1;
+}
+
+bool HeadlessApp::click_text(std::string_view text, double now, std::size_t occurrence) {
+    const auto at = text_position(text, occurrence);
+    if (at) {
+        click(ImVec2(at->x + 2.0f, at->y + 4.0f), now);
+    }
+    return at.has_value();
+}
+
+void HeadlessApp::type(std::string_view text, double now) {
+    ImGui::GetIO().AddInputCharactersUTF8(std::string(text).c_str());
+    frame_at(now);
+}
+
+void HeadlessApp::press_enter(double now) {
+    ImGuiIO& io = ImGui::GetIO();
+    io.KeysDown[kEnterKey] = true;
+    frame_at(now);
+    io.KeysDown[kEnterKey] = false;
+    frame_at(now + 0.05);
 }
 
 std::string without_spaces(std::string_view text) {

@@ -1,6 +1,6 @@
 #pragma once
 
-// The log records written while a test runs, from any thread.
+// Log records captured while a test runs.
 
 #include <spdlog/sinks/base_sink.h>
 
@@ -14,7 +14,7 @@
 
 namespace zemlitra::testing {
 
-struct LogRecord {
+struct Record {
     std::string target;
     spdlog::level::level_enum level;
     std::string message;
@@ -22,33 +22,17 @@ struct LogRecord {
 
 class CaptureSink final : public spdlog::sinks::base_sink<std::mutex> {
   public:
-    std::vector<LogRecord> records() {
-        const std::lock_guard<std::mutex> lock(mutex_);
-        return records_;
-    }
-
-    // True when a record of the target and level holds the text.
-    bool logged(std::string_view target, spdlog::level::level_enum level, std::string_view text) {
-        for (const LogRecord& record : records()) {
-            if (record.target == target && record.level == level &&
-                record.message.find(text) != std::string::npos)
-                return true;
-        }
-        return false;
-    }
+    std::vector<Record> records;
 
   protected:
     void sink_it_(const spdlog::details::log_msg& msg) override {
-        records_.push_back({std::string(msg.logger_name.data(), msg.logger_name.size()), msg.level,
-                            std::string(msg.payload.data(), msg.payload.size())});
+        records.push_back({std::string(msg.logger_name.data(), msg.logger_name.size()), msg.level,
+                           std::string(msg.payload.data(), msg.payload.size())});
     }
     void flush_() override {}
-
-  private:
-    std::vector<LogRecord> records_;
 };
 
-// Captures every record from its construction to its end.
+// Every record logged during its life.
 class LogCapture {
   public:
     LogCapture() { log::add_sink(sink_); }
@@ -56,8 +40,28 @@ class LogCapture {
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
-    CaptureSink& operator*() const { return *sink_; }
-    CaptureSink* operator->() const { return sink_.get(); }
+    const std::vector<Record>& records() const { return sink_->records; }
+    // The messages of one target and level, in order.
+    std::vector<std::string> messages(std::string_view target,
+                                      spdlog::level::level_enum level) const {
+        std::vector<std::string> found;
+        for (const Record& record : sink_->records) {
+            if (record.target == target && record.level == level) {
+                found.push_back(record.message);
+            }
+        }
+        return found;
+    }
+    // True when a message of the target and level holds the text.
+    bool logged(std::string_view target, spdlog::level::level_enum level,
+                std::string_view text) const {
+        for (const std::string& message : messages(target, level)) {
+            if (message.find(text) != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    }
 
   private:
     std::shared_ptr<CaptureSink> sink_ = std::make_shared<CaptureSink>();

@@ -21,7 +21,9 @@ namespace zemlitra {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::CaptureSink;
 using testing::read_file;
+using testing::Record;
 using testing::ScopedEnv;
 using testing::TempDir;
 using testing::write_file;
@@ -67,15 +69,10 @@ class Storage : public ::testing::Test {
         return count;
     }
 
-    bool logged(std::string_view target, spdlog::level::level_enum level,
-                std::string_view text) const {
-        return sink_->logged(target, level, text);
-    }
-
     TempDir temp_;
     fs::path root_ = temp_.path();
     fs::path dir_ = root_ / "Tarnquill" / "Zemlitra";
-    testing::LogCapture sink_;
+    testing::LogCapture log_;
 };
 
 TEST_F(Storage, FirstSaveCreatesTheFoldersAndAPrivateFileWithoutBackup) {
@@ -119,9 +116,9 @@ TEST_F(Storage, DamagedFileWithoutGoodBackupIsSetAside) {
                                 ".");
     EXPECT_EQ(read_file(aside), "{ \"codes\": [");
     EXPECT_FALSE(fs::exists(file()));
-    EXPECT_TRUE(logged("Zemlitra::storage", spdlog::level::warn,
-                       "codes.json unreadable (parse error at line 1"));
-    EXPECT_TRUE(logged("Zemlitra::storage", spdlog::level::warn, "); trying backup"));
+    EXPECT_TRUE(log_.logged("Zemlitra::storage", spdlog::level::warn,
+                            "codes.json unreadable (parse error at line 1"));
+    EXPECT_TRUE(log_.logged("Zemlitra::storage", spdlog::level::warn, "); trying backup"));
 
     ASSERT_EQ(store.save(library_named("new")), std::nullopt);
     EXPECT_EQ(loaded(file()), library_named("new"));
@@ -178,7 +175,7 @@ TEST_F(Storage, UnwritableFolderFailsTheSaveAndLogsIt) {
     LibraryStore store(dir_);
     const auto error = store.save(library_named("a"));
     ASSERT_NE(error, std::nullopt);
-    EXPECT_TRUE(logged("Zemlitra::app", spdlog::level::err, "saving library: " + *error));
+    EXPECT_TRUE(log_.logged("Zemlitra::app", spdlog::level::err, "saving library: " + *error));
     EXPECT_FALSE(fs::exists(dir_));
 }
 
@@ -198,7 +195,7 @@ TEST_F(Storage, LastDirThatIsNotUtf8IsDroppedAndTheRestSaved) {
     Library expected = library_named("a");
     expected.last_dir.reset();
     EXPECT_EQ(loaded(file()), expected);
-    EXPECT_TRUE(logged("Zemlitra::storage", spdlog::level::warn, "not valid UTF-8"));
+    EXPECT_TRUE(log_.logged("Zemlitra::storage", spdlog::level::warn, "not valid UTF-8"));
 }
 
 TEST_F(Storage, LoadDistinguishesMissingUnreadableAndGoodFiles) {
@@ -212,7 +209,7 @@ TEST_F(Storage, LoadDistinguishesMissingUnreadableAndGoodFiles) {
     const StartupLibrary start = store.load_at_startup(kStartTime);
     EXPECT_EQ(start.library, Library{});
     EXPECT_EQ(start.notice, std::nullopt);
-    EXPECT_TRUE(sink_->records().empty());
+    EXPECT_TRUE(log_.records().empty());
 }
 
 TEST(DataDir, FollowsTheEnvironmentInOrder) {

@@ -95,9 +95,6 @@ ImVec4 body_text_color() {
 ImVec4 warning_text_color() {
     return by_look(0xF5A65B, 0xB45309);
 }
-ImVec4 success_text_color() {
-    return by_look(0x5CD08F, 0x1F8A4C);
-}
 ImVec4 page_fill_color() {
     return by_look(0x1C192A, 0xFFFAF0);
 }
@@ -106,9 +103,6 @@ ImVec4 bar_fill_color() {
 }
 ImVec4 control_outline_color() {
     return by_look(0x4A4366, 0xE3D0AC);
-}
-ImVec4 card_outline_color() {
-    return by_look(0x3D3756, 0xF0E4CC);
 }
 ImVec4 shortcut_key_fill_color() {
     return by_look(0x38324E, 0xFBF1DC);

@@ -28,11 +28,9 @@ inline const ImVec4 kWhite = rgb(0xFFFFFF);
 // Colours chosen by the current look.
 ImVec4 body_text_color();
 ImVec4 warning_text_color();
-ImVec4 success_text_color();
 ImVec4 page_fill_color();
 ImVec4 bar_fill_color();
 ImVec4 control_outline_color();
-ImVec4 card_outline_color();
 ImVec4 shortcut_key_fill_color();
 
 }  // namespace zemlitra

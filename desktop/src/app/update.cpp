@@ -101,6 +101,9 @@ void current_tab_panels(App& app, Frame& frame) {
         refresh_batch_rows(app);
     }
     const TabLayout& layout = kTabLayouts[static_cast<std::size_t>(app.tab)];
+    if (app.tab == Tab::MyCodes) {
+        fit_thumbnails(app);
+    }
     const float left =
         layout.side ? side_panel(layout.side_id, layout.side_width, app, frame, layout.side) : 0.0f;
     central_panel(layout.central_id, left, app, frame, layout.central);

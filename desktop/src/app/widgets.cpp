@@ -14,7 +14,6 @@ namespace {
 constexpr float kBadgeSide = 20.0f;
 constexpr float kBadgeAndGap = 26.0f;
 constexpr float kNoticeSize = 16.0f;
-constexpr float kBlockMargin = 16.0f;
 
 void field_label(std::string_view label) {
     ImGui::PushStyleColor(ImGuiCol_Text, body_text_color());
@@ -108,32 +107,6 @@ void status_badge_row_ui(const Fonts& fonts, std::string_view text, const ImVec4
                ImGui::ColorConvertFloat4ToU32(color), ok);
     ImGui::SameLine();
     styled_text(fonts, FontFamily::Body, kNoticeSize, color, text);
-}
-
-FramedBlock begin_framed_block() {
-    const FramedBlock block{ImGui::GetCursorScreenPos(), ImGui::GetContentRegionAvail().x,
-                            std::max(0.0f, ImGui::GetContentRegionAvail().x - 2.0f * kBlockMargin)};
-    ImGui::GetWindowDrawList()->ChannelsSplit(2);
-    ImGui::GetWindowDrawList()->ChannelsSetCurrent(1);
-    ImGui::SetCursorScreenPos(ImVec2(block.corner.x + kBlockMargin, block.corner.y + kBlockMargin));
-    ImGui::BeginGroup();
-    ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + block.inner_width);
-    return block;
-}
-
-void end_framed_block(const FramedBlock& block, const ImVec4& fill, const ImVec4& outline) {
-    ImGui::PopTextWrapPos();
-    ImGui::EndGroup();
-    const float bottom = ImGui::GetItemRectMax().y + kBlockMargin;
-    const ImVec2 far(block.corner.x + block.width, bottom);
-    ImDrawList& draw = *ImGui::GetWindowDrawList();
-    draw.ChannelsSetCurrent(0);
-    const float rounding = ImGui::GetStyle().FrameRounding;
-    draw.AddRectFilled(block.corner, far, ImGui::ColorConvertFloat4ToU32(fill), rounding);
-    draw.AddRect(block.corner, far, ImGui::ColorConvertFloat4ToU32(outline), rounding);
-    draw.ChannelsMerge();
-    ImGui::SetCursorScreenPos(ImVec2(block.corner.x, bottom));
-    ImGui::Dummy(ImVec2(block.width, 0.0f));
 }
 
 bool close_button() {

@@ -33,16 +33,6 @@ void status_badge_row_ui(const Fonts& fonts, std::string_view text, const ImVec4
 // The same status line centred.
 void notice_frame_ui(const Fonts& fonts, std::string_view text, const ImVec4& color, bool ok);
 
-// A block over the available width, filled and outlined, with inner margins
-// of 16 around what is drawn between its begin and its end.
-struct FramedBlock {
-    ImVec2 corner;
-    float width;
-    float inner_width;  // the width inside the margins
-};
-FramedBlock begin_framed_block();
-void end_framed_block(const FramedBlock& block, const ImVec4& fill, const ImVec4& outline);
-
 // A small "×" button; true when clicked.
 bool close_button();
 

@@ -16,7 +16,7 @@ constexpr float kHeadingSize = 19.0f;
 constexpr float kInputRows = 14.0f;
 
 std::string sample_rows() {
-    return fmt::format("Table 1, {0}/t/1\nTable 2, {0}/t/2", SAMPLE_SHOP_SITE);
+    return fmt::format("Table 1, https://{0}/t/1\nTable 2, https://{0}/t/2", SAMPLE_SHOP_HOST);
 }
 
 // The hint over an empty multi-line input just drawn.

@@ -97,9 +97,7 @@ void report_outcome(App& app, const BatchOutcome& outcome, double now) {
         return;
     }
     logger.info("batch saved {}", outcome->string());
-    app.show_toast(fmt::format("{} \xC2\xB7 {}", tr(app.lang, TextKey::Saved),
-                               to_valid_utf8(outcome->filename().string())),
-                   ToastKind::Success, now);
+    show_saved_toast(app, *outcome, now);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/batch/batch_row_list.hpp"
+#include "app/card.hpp"
 #include "app/tabs.hpp"
 #include "app/texts.hpp"
 #include "app/theme.hpp"
@@ -39,29 +40,15 @@ RowCounts count_rows(const std::vector<BatchRow>& rows) {
     return counts;
 }
 
-// Keeps the next item on the line while it fits in `width` from `left`.
-void next_in_row(bool first, float left, float width, float item_width) {
-    if (first) {
-        return;
-    }
-    ImGui::SameLine();
-    if (ImGui::GetCursorPosX() + item_width > left + width) {
-        ImGui::NewLine();
-    }
-}
-
-// Radio buttons over as many rows of `width` as they need.
+// Radio buttons over as many rows as they need.
 template <class T, std::size_t N>
-void radio_rows(Lang lang, const Choice<T> (&choices)[N], T& value, float width) {
-    const float left = ImGui::GetCursorPosX();
-    const ImGuiStyle& style = ImGui::GetStyle();
-    for (std::size_t i = 0; i < N; ++i) {
-        const std::string label(tr(lang, choices[i].key));
-        const float item_width = ImGui::GetFrameHeight() + style.ItemInnerSpacing.x +
-                                 ImGui::CalcTextSize(label.c_str()).x;
-        next_in_row(i == 0, left, width, item_width);
-        if (ImGui::RadioButton(label.c_str(), value == choices[i].value)) {
-            value = choices[i].value;
+void radio_rows(Lang lang, const Choice<T> (&choices)[N], T& value) {
+    WrapRow row;
+    for (const Choice<T>& choice : choices) {
+        const std::string label(tr(lang, choice.key));
+        row.next(radio_width(label.c_str()));
+        if (ImGui::RadioButton(label.c_str(), value == choice.value)) {
+            value = choice.value;
         }
     }
 }
@@ -78,9 +65,9 @@ void body_label(TextKey key, Lang lang) {
     ImGui::PopStyleColor();
 }
 
-void batch_layout_combo_ui(App& app, float width) {
+void batch_layout_combo_ui(App& app) {
     body_label(TextKey::Layout, app.lang);
-    radio_rows(app.lang, kLayouts, app.batch_template, width);
+    radio_rows(app.lang, kLayouts, app.batch_template);
 }
 
 void batch_paper_ui(App& app) {
@@ -108,30 +95,30 @@ void batch_output_buttons_ui(App& app, Frame& frame, bool has_rows) {
     ImGui::EndDisabled();
 }
 
-void batch_progress_ui(const App& app, const RunningBatch& run, float width) {
+void batch_progress_ui(const App& app, const RunningBatch& run) {
     const std::uint32_t done = run.progress->load();
     const float fraction = std::min(
         1.0f, static_cast<float>(done) / static_cast<float>(std::max<std::size_t>(run.total, 1)));
     const std::string text =
         fmt::format("{} {} / {}", tr(app.lang, TextKey::Working), done, run.total);
     ImGui::PushStyleColor(ImGuiCol_PlotHistogram, kAccent);
-    ImGui::ProgressBar(fraction, ImVec2(width, 0.0f), text.c_str());
+    ImGui::ProgressBar(fraction, ImVec2(-FLT_MIN, 0.0f), text.c_str());
     ImGui::PopStyleColor();
 }
 
-void batch_results_ui(App& app, Frame& frame, const RowCounts& counts, float width) {
+void batch_results_ui(App& app, Frame& frame, const RowCounts& counts) {
     status_badge_row_ui(app.fonts, with_count(app.lang, TextKey::CodesReady, counts.ready),
-                        success_text_color(), true);
+                        ok_text_color(), true);
     if (counts.to_fix > 0) {
         status_badge_row_ui(app.fonts, with_count(app.lang, TextKey::RowsToFix, counts.to_fix),
                             warning_text_color(), false);
     }
     ImGui::Dummy(ImVec2(0.0f, 4.0f));
-    batch_layout_combo_ui(app, width);
+    batch_layout_combo_ui(app);
     batch_paper_ui(app);
     ImGui::Dummy(ImVec2(0.0f, 4.0f));
     if (app.batch_job) {
-        batch_progress_ui(app, *app.batch_job, width);
+        batch_progress_ui(app, *app.batch_job);
     } else {
         batch_output_buttons_ui(app, frame, counts.ready > 0);
     }
@@ -149,9 +136,10 @@ void batch_central_ui(App& app, Frame& frame) {
         batch_intro_ui(app);
         return;
     }
-    const FramedBlock block = begin_framed_block();
-    batch_results_ui(app, frame, count_rows(app.batch_rows), block.inner_width);
-    end_framed_block(block, bar_fill_color(), card_outline_color());
+    {
+        Card card;
+        batch_results_ui(app, frame, count_rows(app.batch_rows));
+    }
     ImGui::Dummy(ImVec2(0.0f, 8.0f));
     if (ImGui::BeginChild("##batch_rows")) {
         batch_row_list_ui(app);

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "app/card.hpp"
+#include "app/make/make.hpp"
 #include "app/texts.hpp"
 #include "app/theme.hpp"
 #include "zemlitra/unicode.hpp"
@@ -14,30 +16,6 @@ namespace {
 
 constexpr std::size_t kListedRows = 300;
 constexpr std::size_t kShownCharacters = 48;
-
-// In the order of PayloadError.
-constexpr TextKey kErrorTexts[] = {
-    TextKey::PleaseFillIn,
-    TextKey::BadUrl,
-    TextKey::BadEmail,
-    TextKey::BadPhone,
-    TextKey::WifiPasswordTooShort,
-    TextKey::WepKeyLength,
-    TextKey::TooLong,
-    TextKey::BadDate,
-    TextKey::BadTime,
-    TextKey::EndBeforeStart,
-    TextKey::BadLocation,
-    TextKey::BadHandle,
-    TextKey::BadAmount,
-};
-
-// In the order of PayloadKind.
-constexpr TextKey kKindNames[] = {
-    TextKey::KindLink,  TextKey::KindReview,   TextKey::KindWifi,    TextKey::KindContact,
-    TextKey::KindEmail, TextKey::KindPhone,    TextKey::KindSms,     TextKey::KindText,
-    TextKey::KindEvent, TextKey::KindLocation, TextKey::KindPayment,
-};
 
 std::string_view shortened(std::string_view text) {
     return prefix_scalars(text, kShownCharacters);
@@ -51,15 +29,13 @@ void colored_cell(const ImVec4& color, std::string_view text) {
 
 void row_outcome_ui(Lang lang, const BatchRow& row) {
     if (!row.result) {
-        colored_cell(warning_text_color(),
-                     tr(lang, kErrorTexts[static_cast<std::size_t>(row.result.error())]));
+        colored_cell(warning_text_color(), tr(lang, payload_error_key(row.result.error())));
         return;
     }
     const Payload& payload = *row.result;
     const std::string summary = payload_summary(payload);
-    colored_cell(success_text_color(),
-                 fmt::format("{} \xC2\xB7 {}",
-                             tr(lang, kKindNames[static_cast<std::size_t>(payload_kind(payload))]),
+    colored_cell(ok_text_color(),
+                 fmt::format("{} \xC2\xB7 {}", tr(lang, kind_label_key(payload_kind(payload))),
                              shortened(summary)));
 }
 
