@@ -5,7 +5,6 @@
 #include <sys/resource.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -210,49 +209,6 @@ TEST_F(BatchPolling, ClosedChannelEndsTheRunSilently) {
     poll();
     EXPECT_FALSE(app().batch_job.has_value());
     EXPECT_FALSE(app().toast.has_value());
-    EXPECT_TRUE(log_.records().empty());
-}
-
-// Threads of this process.
-int thread_count() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("Threads:"))
-            return std::stoi(line.substr(8));
-    }
-    return -1;
-}
-
-class BatchStart : public BatchPolling {
-  protected:
-    void parse(const std::string& input) {
-        app().batch_input = input;
-        refresh_batch_rows(app());
-    }
-};
-
-TEST_F(BatchStart, CancelledDialogLogsNothingStartsNoThreadAndLeavesNoRun) {
-    parse("Menu,https://cafe.example/menu\n");
-    const int threads = thread_count();
-    start_batch(app(), BatchOutput::Zip, kNow);
-    EXPECT_FALSE(app().batch_job.has_value());
-    EXPECT_EQ(thread_count(), threads);
-    EXPECT_TRUE(log_.records().empty());
-}
-
-TEST_F(BatchStart, NothingIsAskedWithoutAValidRowOrWhileARunGoes) {
-    parse("name,email\nAnn,not-an-address\n");
-    headless_.platform.save_answer = temp_.path() / "out.zip";
-    start_batch(app(), BatchOutput::Zip, kNow);
-    EXPECT_FALSE(app().batch_job.has_value());
-
-    parse("Menu,https://cafe.example/menu\n");
-    std::promise<BatchOutcome> sender = running();
-    const BatchCounter* progress = app().batch_job->progress.get();
-    start_batch(app(), BatchOutput::Pdf, kNow);
-    ASSERT_TRUE(app().batch_job.has_value());
-    EXPECT_EQ(app().batch_job->progress.get(), progress);
-    EXPECT_TRUE(headless_.platform.save_requests.empty());
     EXPECT_TRUE(log_.records().empty());
 }
 

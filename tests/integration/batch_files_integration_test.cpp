@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "integration/command.hpp"
 #include "support/batch_work.hpp"
+#include "support/command.hpp"
 #include "support/files.hpp"
 #include "support/temp_dir.hpp"
 #include "zemlitra/batch_run.hpp"
