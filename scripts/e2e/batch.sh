@@ -25,11 +25,8 @@ e2e_type "Table 2,$SITE/t/2"
 e2e_key Return
 e2e_type "Terrace,$SITE/terrace"
 
-rows_ready() {
-    e2e_screenshot "$shot"
-    [ "$(e2e_count_colour "$shot" 700x120+450+70 "$GREEN")" -ge 150 ]
-}
-e2e_until 20 rows_ready || e2e_fail "the 'Codes ready' badge never showed"
+e2e_until 20 e2e_shows "$shot" 700x120+450+70 "$GREEN" 150 ||
+    e2e_fail "the 'Codes ready' badge never showed"
 [ -z "${E2E_KEEP:-}" ] || cp "$shot" "$E2E_KEEP/batch-rows.png"
 
 # Save all (ZIP of PNG + SVG): the accent-filled button of the results.
@@ -39,11 +36,8 @@ e2e_click $save_zip
 e2e_save_dialog "$out/tables.zip"
 
 # The "Saved" toast: a white box above the bottom line, on the page fill.
-toast_shown() {
-    e2e_screenshot "$shot"
-    [ "$(e2e_count_colour "$shot" 500x60+340+685 "$WHITE")" -ge 2000 ]
-}
-e2e_until 30 toast_shown || e2e_fail "the 'Saved' toast never showed"
+e2e_until 30 e2e_shows "$shot" 500x60+340+685 "$WHITE" 2000 ||
+    e2e_fail "the 'Saved' toast never showed"
 [ -z "${E2E_KEEP:-}" ] || cp "$shot" "$E2E_KEEP/batch-saved.png"
 e2e_wait_log "batch saved $out/tables.zip"
 e2e_log_has "batch: 3 codes -> $out/tables.zip" || e2e_fail "the run was not logged"

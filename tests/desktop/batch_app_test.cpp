@@ -14,12 +14,11 @@
 #include "app/app.hpp"
 #include "app/tabs.hpp"
 #include "app/texts.hpp"
-#include "desktop/headless_app.hpp"
+#include "desktop/batch_fixture.hpp"
 #include "desktop/log_capture.hpp"
-#include "desktop/scoped_env.hpp"
+#include "support/batch_work.hpp"
 #include "support/command.hpp"
 #include "support/files.hpp"
-#include "support/temp_dir.hpp"
 #include "zemlitra/content_text.hpp"
 #include "zemlitra/render.hpp"
 #include "zemlitra/sheet.hpp"
@@ -30,16 +29,9 @@ namespace {
 namespace fs = std::filesystem;
 using spdlog::level::err;
 using spdlog::level::info;
+using testing::table_rows;
 
 constexpr std::string_view kBatchTarget = "Zemlitra::app::batch";
-
-std::string rows_of_links(std::size_t count) {
-    std::string text;
-    for (std::size_t i = 1; i <= count; ++i)
-        text += "Table " + std::to_string(i) + ",https://corner-cafe.example/t/" +
-                std::to_string(i) + "\n";
-    return text;
-}
 
 // The page rasters of a PDF of full-page pictures, inflated.
 std::vector<PageImage> pdf_pages(const Bytes& pdf) {
@@ -61,23 +53,8 @@ std::vector<PageImage> pdf_pages(const Bytes& pdf) {
     return pages;
 }
 
-class BatchApp : public ::testing::Test {
+class BatchApp : public testing::BatchTest {
   protected:
-    BatchApp() {
-        headless_.frame_at(0.0);
-        app().tab = Tab::Batch;
-    }
-
-    App& app() { return headless_.app(); }
-
-    // Parsed anew even when the input is the one before.
-    void enter(const std::string& input) {
-        app().batch_input = input;
-        app().batch_parsed_text.clear();
-        headless_.frame_at(now_ += 0.1);
-        headless_.frame_at(now_ += 0.1);
-    }
-
     // Starts a run into the file and lets frames pass until it ended.
     void run_into(const fs::path& path, BatchOutput output) {
         headless_.platform.save_answer = path;
@@ -107,12 +84,7 @@ class BatchApp : public ::testing::Test {
         return render_design(design, sheet_code_size(sheet.template_, sheet.paper))->image;
     }
 
-    testing::ScopedEnv lang_{{"LANG", "en_US.UTF-8"}};
-    testing::TempDir temp_;
-    fs::path folder_ = temp_.path();
-    testing::HeadlessApp headless_{folder_ / "data"};
     testing::LogCapture log_;
-    double now_ = 1.0;
 };
 
 TEST_F(BatchApp, OutputButtonsAskForTheirFileOnlyWithAValidRow) {
@@ -179,7 +151,7 @@ TEST_F(BatchApp, PdfPagesFollowTheLayoutAndTheLastPageHoldsTheRest) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.layout));
-        enter(rows_of_links(c.rows));
+        enter(table_rows(c.rows));
         app().batch_template = c.layout;
         const fs::path path = folder_ / "sheets.pdf";
         run_into(path, BatchOutput::Pdf);
@@ -191,8 +163,7 @@ TEST_F(BatchApp, PdfPagesFollowTheLayoutAndTheLastPageHoldsTheRest) {
         const std::size_t last = (c.pages - 1) * codes_per_page(c.layout);
         std::vector<Bitmap> codes;
         for (std::size_t row = last; row < c.rows; ++row)
-            codes.push_back(
-                sheet_code("https://corner-cafe.example/t/" + std::to_string(row + 1), sheet));
+            codes.push_back(sheet_code(testing::table_url(row + 1), sheet));
         std::vector<SheetItem> items;
         for (std::size_t i = 0; i < codes.size(); ++i)
             items.push_back(
@@ -202,7 +173,7 @@ TEST_F(BatchApp, PdfPagesFollowTheLayoutAndTheLastPageHoldsTheRest) {
 }
 
 TEST_F(BatchApp, WithoutNamesEveryItemShowsThePrintHeadlineAndNoDetailLines) {
-    enter(rows_of_links(3));
+    enter(table_rows(3));
     app().batch_template = SheetTemplate::Cards;
     app().batch_print_names = false;
     app().sheet.headline = "Scan for the menu";
@@ -214,7 +185,7 @@ TEST_F(BatchApp, WithoutNamesEveryItemShowsThePrintHeadlineAndNoDetailLines) {
     sheet.template_ = SheetTemplate::Cards;
     std::vector<Bitmap> codes;
     for (int row = 1; row <= 3; ++row)
-        codes.push_back(sheet_code("https://corner-cafe.example/t/" + std::to_string(row), sheet));
+        codes.push_back(sheet_code(testing::table_url(row), sheet));
     std::vector<SheetItem> items;
     for (const Bitmap& code : codes)
         items.push_back({std::nullopt, std::vector<std::string>{}, code});
@@ -236,7 +207,7 @@ TEST_F(BatchApp, FailedRunWritesNoFileLogsWhyAndShowsTheWarning) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        enter(rows_of_links(3));
+        enter(table_rows(3));
         if (c.path.filename() == "huge.zip")
             app().batch_rows[1] = {"Huge", Text{std::string(MAX_PAYLOAD_BYTES + 1, 'x')}, 2};
         run_into(c.path, BatchOutput::Zip);
@@ -249,7 +220,7 @@ TEST_F(BatchApp, FailedRunWritesNoFileLogsWhyAndShowsTheWarning) {
 }
 
 TEST_F(BatchApp, SecondStartWhileARunGoesDoesNothing) {
-    enter(rows_of_links(30));
+    enter(table_rows(30));
     headless_.platform.save_answer = folder_ / "first.zip";
     start_batch(app(), BatchOutput::Zip, now_);
     ASSERT_TRUE(app().batch_job.has_value());

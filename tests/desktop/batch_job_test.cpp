@@ -11,9 +11,8 @@
 #include "app/app.hpp"
 #include "app/tabs.hpp"
 #include "app/texts.hpp"
-#include "desktop/headless_app.hpp"
+#include "desktop/batch_fixture.hpp"
 #include "desktop/log_capture.hpp"
-#include "desktop/scoped_env.hpp"
 #include "support/batch_work.hpp"
 #include "support/files.hpp"
 #include "support/temp_dir.hpp"
@@ -143,12 +142,8 @@ TEST_F(BatchJobRun, RowsThatDoNotScanAreLoggedWithTheirLabelQuotedAndEscaped) {
               }));
 }
 
-class BatchPolling : public ::testing::Test {
+class BatchPolling : public testing::BatchTest {
   protected:
-    BatchPolling() { headless_.frame_at(0.0); }
-
-    App& app() { return headless_.app(); }
-
     // A run of 40 rows whose sending end the test holds.
     std::promise<BatchOutcome> running() {
         std::promise<BatchOutcome> sender;
@@ -165,9 +160,6 @@ class BatchPolling : public ::testing::Test {
     }
 
     static constexpr double kNow = 10.0;
-    testing::ScopedEnv lang_{{"LANG", "en_US.UTF-8"}};
-    testing::TempDir temp_;
-    testing::HeadlessApp headless_{temp_.path()};
     testing::LogCapture log_;
 };
 

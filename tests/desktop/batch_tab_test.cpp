@@ -7,60 +7,26 @@
 #include "app/card.hpp"
 #include "app/texts.hpp"
 #include "app/theme.hpp"
-#include "desktop/headless_app.hpp"
-#include "desktop/scoped_env.hpp"
-#include "support/temp_dir.hpp"
+#include "desktop/batch_fixture.hpp"
+#include "support/batch_work.hpp"
 
 namespace zemlitra {
 namespace {
 
-using testing::HeadlessApp;
+using testing::table_rows;
 using testing::without_spaces;
 
-constexpr double kAfterSplash = 1.0;
-
-std::string rows_of_links(int count) {
-    std::string text;
-    for (int i = 1; i <= count; ++i)
-        text += "Item " + std::to_string(i) + ",https://shop.example/p/" + std::to_string(i) + "\n";
-    return text;
-}
-
-class BatchTab : public ::testing::Test {
+class BatchTab : public testing::BatchTest {
   protected:
-    BatchTab() {
-        headless_.frame_at(0.0);
-        app().tab = Tab::Batch;
-    }
-
-    App& app() { return headless_.app(); }
-
-    // The drawn text of a frame with the input, once it has been parsed.
-    std::string show(const std::string& input) {
-        app().batch_input = input;
-        headless_.frame_at(now_ += 0.1);
-        headless_.frame_at(now_ += 0.1);
-        return headless_.drawn_text();
-    }
-
-    bool drawn(std::string_view text) const {
-        return headless_.drawn_text().find(without_spaces(text)) != std::string::npos;
-    }
-
     ImU32 color_of(std::string_view text) const {
         const auto color = headless_.text_color(text);
         EXPECT_TRUE(color.has_value()) << text;
         return color.value_or(0);
     }
-
-    testing::ScopedEnv lang_{{"LANG", "en_US.UTF-8"}};
-    testing::TempDir temp_;
-    HeadlessApp headless_{temp_.path()};
-    double now_ = kAfterSplash;
 };
 
 TEST_F(BatchTab, EmptyInputShowsTheIntroAndTwoSampleRowsOfTheShopSite) {
-    show("");
+    enter("");
     EXPECT_TRUE(drawn("Table 1, https://www.yourshop.com/t/1"));
     EXPECT_TRUE(drawn("Table 2, https://www.yourshop.com/t/2"));
     EXPECT_TRUE(drawn(tr(Lang::En, TextKey::BatchUsesMakeStyle)));
@@ -87,7 +53,7 @@ TEST_F(BatchTab, BadgesCountTheRowsAndTheOutputButtonsNeedAValidRow) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.input);
-        show(c.input);
+        enter(c.input);
         EXPECT_TRUE(drawn("Codes ready: " + std::to_string(c.ready)));
         EXPECT_EQ(drawn("Rows that need a fix (skipped): " + std::to_string(c.to_fix)),
                   c.to_fix > 0);
@@ -102,7 +68,7 @@ TEST_F(BatchTab, BadgesCountTheRowsAndTheOutputButtonsNeedAValidRow) {
 
 TEST_F(BatchTab, SixHundredPastedRowsGiveFiveHundredAndListTheFirstThreeHundred) {
     ImGui::GetIO().DisplaySize = ImVec2(1180.0f, 14000.0f);
-    show(rows_of_links(600));
+    enter(table_rows(600));
     EXPECT_EQ(app().batch_rows.size(), 500u);
     EXPECT_TRUE(drawn("Codes ready: 500"));
     EXPECT_TRUE(drawn("Line 300"));
@@ -113,7 +79,7 @@ TEST_F(BatchTab, RowListCutsTextsToFortyEightCharactersInTheColoursOfTheOutcome)
     ImGui::GetIO().DisplaySize = ImVec2(3000.0f, 780.0f);
     const std::string label(60, 'x');
     const std::string summary = "cafe.example/" + std::string(60, 'p');
-    show(label + ",https://" + summary + "\nname phone,12\n");
+    enter(label + ",https://" + summary + "\nname phone,12\n");
     // Each cut text is followed by the next cell's.
     EXPECT_TRUE(drawn("Line 1" + label.substr(0, 48) + "Link \xC2\xB7 " + summary.substr(0, 48) +
                       "Line 2"));
@@ -121,7 +87,7 @@ TEST_F(BatchTab, RowListCutsTextsToFortyEightCharactersInTheColoursOfTheOutcome)
 }
 
 TEST_F(BatchTab, RowErrorsShowTheirTextInAmber) {
-    show("name,email\nAnn,not-an-address\n");
+    enter("name,email\nAnn,not-an-address\n");
     const std::string error(tr(Lang::En, TextKey::BadEmail));
     EXPECT_TRUE(drawn("Line 2Ann" + error));
     EXPECT_EQ(color_of(error), ImGui::ColorConvertFloat4ToU32(warning_text_color()));
@@ -129,17 +95,17 @@ TEST_F(BatchTab, RowErrorsShowTheirTextInAmber) {
 
 TEST_F(BatchTab, InputIsParsedOnlyWhileTheTabIsShown) {
     app().tab = Tab::Make;
-    show("Menu,https://cafe.example/menu");
+    enter("Menu,https://cafe.example/menu");
     EXPECT_TRUE(app().batch_rows.empty());
     app().tab = Tab::Batch;
-    show("Menu,https://cafe.example/menu");
+    enter("Menu,https://cafe.example/menu");
     ASSERT_EQ(app().batch_rows.size(), 1u);
     EXPECT_EQ(app().batch_rows[0].label, "Menu");
     EXPECT_EQ(app().batch_parsed_text, app().batch_input);
 }
 
 TEST_F(BatchTab, ProgressBarReplacesTheButtonsWhileARunGoes) {
-    show(rows_of_links(40));
+    enter(table_rows(40));
     std::promise<BatchOutcome> sender;
     app().batch_job =
         RunningBatch{sender.get_future(), std::make_shared<BatchCounter>(12), std::size_t{40}};
