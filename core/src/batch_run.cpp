@@ -113,22 +113,24 @@ Expected<BatchFile, BatchFailure> run_zip(const BatchWork& work, unsigned thread
     return BatchFile{write_zip_stored(entries), std::move(unscannable)};
 }
 
-// Pages rendered at one time: as many as the memory allowed for them holds,
-// at least one and at most one per thread. A page takes its raster (two for
-// a table tent), a buffer of about the same size to compress it into and
-// its codes.
+// Pages made at one time: as many as the memory allowed for them holds, at
+// least one and at most one per thread. A page holds its raster and its codes
+// while it is drawn (a table tent also its panel, half a page), then its
+// raster and a buffer of about the same size while it is compressed.
 std::size_t pages_in_flight(const Sheet& sheet, unsigned threads) {
     const PageSize page = page_size(sheet.paper);
-    const std::size_t rasters = sheet.template_ == SheetTemplate::TableTent ? 3 : 2;
+    const std::size_t raster = std::size_t{page.width} * page.height * 3;
     const std::size_t side = sheet_code_size(sheet.template_, sheet.paper);
-    const std::size_t bytes =
-        rasters * page.width * page.height * 3 + codes_per_page(sheet.template_) * side * side * 4;
+    const std::size_t codes = codes_per_page(sheet.template_) * side * side * 4;
+    const std::size_t panel = sheet.template_ == SheetTemplate::TableTent ? raster / 2 : 0;
+    const std::size_t bytes = std::max(raster + panel + codes, 2 * raster);
     return std::clamp<std::size_t>(kPdfBytesInFlight / bytes, 1, threads);
 }
 
-// The rows of one page rendered side by side, placed and compressed.
-Expected<CompressedPage, RowError> compressed_page(const BatchWork& work, std::size_t first,
-                                                   std::size_t count) {
+// The rows of one page rendered side by side and placed; their codes are
+// gone once it is drawn.
+Expected<PageImage, RowError> sheet_page(const BatchWork& work, std::size_t first,
+                                         std::size_t count) {
     const std::uint32_t px = sheet_code_size(work.sheet.template_, work.sheet.paper);
     std::vector<std::optional<Expected<RenderedCode, CoreError>>> codes(count);
     oneapi::tbb::parallel_for(std::size_t{0}, count,
@@ -143,8 +145,16 @@ Expected<CompressedPage, RowError> compressed_page(const BatchWork& work, std::s
             headline = work.rows[first + i].label;
         items.push_back({std::move(headline), std::vector<std::string>{}, code->image});
     }
+    return render_sheet_page(work.sheet, items);
+}
+
+Expected<CompressedPage, RowError> compressed_page(const BatchWork& work, std::size_t first,
+                                                   std::size_t count) {
+    const Expected<PageImage, RowError> page = sheet_page(work, first, count);
+    if (!page)
+        return unexpected(page.error());
     std::vector<CompressedPage> pages;
-    deflate_rgb(pages, render_sheet_page(work.sheet, items));
+    deflate_rgb(pages, *page);
     return std::move(pages.front());
 }
 
