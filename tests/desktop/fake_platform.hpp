@@ -13,18 +13,30 @@ namespace zemlitra::testing {
 
 class FakePlatform final : public Platform {
   public:
+    struct SaveCall {
+        std::string default_name;
+        FileFilter filter;
+        std::optional<std::filesystem::path> start_dir;
+    };
+
     std::optional<std::filesystem::path> open_answer;
     std::optional<std::filesystem::path> save_answer;
     std::optional<Bitmap> clipboard;
     std::vector<std::string> clipboard_texts;
+    bool clipboard_fails = false;
     std::vector<std::string> opened;
+    std::vector<FileFilter> open_calls;
+    std::vector<SaveCall> save_calls;
     SystemTheme theme = SystemTheme::Unknown;
 
-    std::optional<std::filesystem::path> open_file(const FileFilter&) override {
+    std::optional<std::filesystem::path> open_file(const FileFilter& filter) override {
+        open_calls.push_back(filter);
         return open_answer;
     }
     std::optional<std::filesystem::path> save_file(
-        std::string_view, const FileFilter&, const std::optional<std::filesystem::path>&) override {
+        std::string_view default_name, const FileFilter& filter,
+        const std::optional<std::filesystem::path>& start_dir) override {
+        save_calls.push_back({std::string(default_name), filter, start_dir});
         return save_answer;
     }
     bool put_clipboard_image(const Bitmap& rgba) override {
@@ -32,6 +44,9 @@ class FakePlatform final : public Platform {
         return true;
     }
     bool put_clipboard_text(std::string_view text) override {
+        if (clipboard_fails) {
+            return false;
+        }
         clipboard_texts.emplace_back(text);
         return true;
     }
@@ -43,13 +58,15 @@ class FakePlatform final : public Platform {
     bool needs_pumping() const override { return false; }
 };
 
-// Hands out distinct ids and counts the live ones.
+// Hands out distinct ids and counts the live ones and every upload.
 class FakeTextures final : public TextureLoader {
   public:
     int live = 0;
+    int uploads = 0;
 
     ImTextureID upload(const Bitmap&) override {
         ++live;
+        ++uploads;
         return reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(++next_));
     }
     void release(ImTextureID) override { --live; }
