@@ -51,6 +51,7 @@ bool paper_choice_ui(App& app) {
 }
 
 bool headline_color_ui(App& app) {
+    ImGui::AlignTextToFramePadding();
     body_label(tr(app.lang, TextKey::HeadlineColor));
     ImGui::SameLine();
     Rgb& accent = app.sheet.accent;
