@@ -1,7 +1,6 @@
 #include "zemlitra/scan_picture.hpp"
 
 #include <algorithm>
-#include <optional>
 
 #include "zemlitra/resample.hpp"
 #include "zemlitra/verify.hpp"
@@ -23,18 +22,6 @@ bool holds_its_pixels(const Bitmap& picture) {
     return picture.width > 0 && picture.height > 0 &&
            picture.pixels.size() >=
                std::size_t{picture.width} * picture.height * bytes_per_pixel(picture.format);
-}
-
-// The picture in 8-bit RGBA, shrunk so that its larger side is at most 2000
-// px; none when the picture is both already.
-std::optional<Bitmap> fitted(const Bitmap& picture) {
-    const std::uint32_t larger = std::max(picture.width, picture.height);
-    if (larger <= kFitSide)
-        return picture.format == PixelFormat::Rgba8 ? std::nullopt
-                                                    : std::optional(to_rgba8(picture));
-    const float factor = static_cast<float>(kFitSide) / static_cast<float>(larger);
-    return resize(picture, std::max(1u, scaled_side(picture.width, factor)),
-                  std::max(1u, scaled_side(picture.height, factor)), kScanFilter);
 }
 
 Bitmap inverted(Bitmap picture) {
@@ -78,20 +65,35 @@ void push_unique_results(std::vector<std::string>& texts, std::vector<std::strin
     }
 }
 
+Bitmap fit_for_scan(const Bitmap& picture) {
+    const std::uint32_t larger = std::max(picture.width, picture.height);
+    if (larger <= kFitSide)
+        return picture.format == PixelFormat::Rgba8 ? picture : to_rgba8(picture);
+    const float factor = static_cast<float>(kFitSide) / static_cast<float>(larger);
+    return resize(picture, std::max(1u, scaled_side(picture.width, factor)),
+                  std::max(1u, scaled_side(picture.height, factor)), kScanFilter);
+}
+
+std::vector<std::string> decode_fitted_qr(const Bitmap& fitted, const ScanObserver& observer) {
+    if (!holds_its_pixels(fitted))
+        return {};
+    if (fitted.format != PixelFormat::Rgba8)
+        return decode_fitted_qr(to_rgba8(fitted), observer);
+    Passes passes(observer);
+    passes.decode(ScanTry::Kind::Fitted, fitted);
+    if (!passes.found())
+        passes.decode_scaled(ScanTry::Kind::Half, fitted, 0.5f);
+    if (!passes.found())
+        passes.decode_scaled(ScanTry::Kind::Third, fitted, 0.33f);
+    if (!passes.found())
+        passes.decode(ScanTry::Kind::Inverted, inverted(fitted));
+    return passes.take();
+}
+
 std::vector<std::string> decode_image_qr(const Bitmap& picture, const ScanObserver& observer) {
     if (!holds_its_pixels(picture))
         return {};
-    const std::optional<Bitmap> converted = fitted(picture);
-    const Bitmap& fit = converted ? *converted : picture;
-    Passes passes(observer);
-    passes.decode(ScanTry::Kind::Fitted, fit);
-    if (!passes.found())
-        passes.decode_scaled(ScanTry::Kind::Half, fit, 0.5f);
-    if (!passes.found())
-        passes.decode_scaled(ScanTry::Kind::Third, fit, 0.33f);
-    if (!passes.found())
-        passes.decode(ScanTry::Kind::Inverted, inverted(fit));
-    return passes.take();
+    return decode_fitted_qr(fit_for_scan(picture), observer);
 }
 
 }  // namespace zemlitra

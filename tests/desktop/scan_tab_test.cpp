@@ -189,6 +189,7 @@ TEST_F(ScanTab, PreviewIsAtMost480PixelsOnItsLongerSide) {
         {{1, 1}, ImVec2(1, 1)},
         {{300, 200}, ImVec2(300, 200)},
         {{1000, 500}, ImVec2(480, 240)},
+        {{4000, 3000}, ImVec2(480, 360)},
         {{2000, 3}, ImVec2(480, 1)},
     };
     for (const auto& [size, preview] : cases) {

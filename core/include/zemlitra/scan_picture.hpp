@@ -31,4 +31,10 @@ void push_unique_results(std::vector<std::string>& texts, std::vector<std::strin
 // half, the third (both at least 32 px a side) and the inverted picture tried.
 std::vector<std::string> decode_image_qr(const Bitmap& picture, const ScanObserver& observer = {});
 
+// The two steps of decode_image_qr, for callers that want the fitted picture
+// too: the picture in 8-bit RGBA with its larger side at most 2000 px, and the
+// tries on it.
+Bitmap fit_for_scan(const Bitmap& picture);
+std::vector<std::string> decode_fitted_qr(const Bitmap& fitted, const ScanObserver& observer = {});
+
 }  // namespace zemlitra

@@ -14,7 +14,6 @@
 #include "file_io.hpp"
 #include "log.hpp"
 #include "zemlitra/picture.hpp"
-#include "zemlitra/scan_picture.hpp"
 #include "zemlitra/unicode.hpp"
 
 namespace zemlitra {
@@ -71,9 +70,9 @@ void route_picture(App& app, const std::string& bytes, double now) {
         return;
     }
     if (picture) {
-        std::vector<std::string> texts = decode_image_qr(*picture);
-        if (!texts.empty()) {
-            show_scanned_picture(app, *picture, std::move(texts));
+        const ScannedPicture scanned = scan_picture(*picture);
+        if (!scanned.texts.empty()) {
+            show_scanned_picture(app, scanned);
             return;
         }
     }

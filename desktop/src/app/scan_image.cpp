@@ -15,17 +15,20 @@ namespace {
 
 constexpr float kPreviewSide = 480.0f;
 
-// The picture with its larger side at most 480 px, in 8-bit RGBA.
-Bitmap scan_preview(const Bitmap& picture) {
-    const float larger = static_cast<float>(std::max(picture.width, picture.height));
+// The picture with its larger side at most 480 px, in 8-bit RGBA, made from
+// the smaller fitted picture.
+Bitmap scan_preview(const ScannedPicture& scanned) {
+    const float larger = static_cast<float>(std::max(scanned.width, scanned.height));
     const float scale = std::min(kPreviewSide / larger, 1.0f);
     const auto side = [&](std::uint32_t length) {
         return std::max(1u, static_cast<std::uint32_t>(static_cast<float>(length) * scale));
     };
-    if (scale == 1.0f) {
-        return to_rgba8(picture);
+    const std::uint32_t width = side(scanned.width);
+    const std::uint32_t height = side(scanned.height);
+    if (width == scanned.fitted.width && height == scanned.fitted.height) {
+        return scanned.fitted;
     }
-    return resize(picture, side(picture.width), side(picture.height), ResizeFilter::Triangle);
+    return resize(scanned.fitted, width, height, ResizeFilter::Triangle);
 }
 
 bool holds_its_pixels(const Bitmap& rgba) {
@@ -39,19 +42,25 @@ void show_warning(App& app, TextKey key, double now) {
 
 }  // namespace
 
-void scan_image(App& app, const Bitmap& picture) {
-    show_scanned_picture(app, picture, decode_image_qr(picture));
+ScannedPicture scan_picture(const Bitmap& picture) {
+    Bitmap fitted = fit_for_scan(picture);
+    std::vector<std::string> texts = decode_fitted_qr(fitted);
+    return {picture.width, picture.height, std::move(fitted), std::move(texts)};
 }
 
-void show_scanned_picture(App& app, const Bitmap& picture, std::vector<std::string> texts) {
-    log::get(log::Target::Scan).info("scan: {} code(s) found", texts.size());
-    app.scan_texture.emplace(app.textures, scan_preview(picture));
+void show_scanned_picture(App& app, const ScannedPicture& scanned) {
+    log::get(log::Target::Scan).info("scan: {} code(s) found", scanned.texts.size());
+    app.scan_texture.emplace(app.textures, scan_preview(scanned));
     app.scan_results.clear();
-    for (const std::string& text : texts) {
+    for (const std::string& text : scanned.texts) {
         app.scan_results.push_back(inspect(text));
     }
-    app.scan_found_nothing = texts.empty();
+    app.scan_found_nothing = scanned.texts.empty();
     app.tab = Tab::Scan;
+}
+
+void scan_image(App& app, const Bitmap& picture) {
+    show_scanned_picture(app, scan_picture(picture));
 }
 
 void open_scan_picture(App& app, double now) {

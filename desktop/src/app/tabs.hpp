@@ -3,6 +3,7 @@
 // The panels and per-frame steps of the tabs, each in its own file.
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -58,10 +59,18 @@ void batch_side_panel_ui(App& app, Frame& frame);
 void batch_central_ui(App& app, Frame& frame);
 
 // Scan tab (scan_tab.cpp, scan_image.cpp).
-// Scans the picture, keeps what it held and shows the Scan tab.
+// A picture decoded as the Scan tab does it.
+struct ScannedPicture {
+    std::uint32_t width = 0;  // of the picture itself
+    std::uint32_t height = 0;
+    Bitmap fitted;  // what the scan decoded
+    std::vector<std::string> texts;
+};
+ScannedPicture scan_picture(const Bitmap& picture);
+// Keeps what a scanned picture held and shows the Scan tab.
+void show_scanned_picture(App& app, const ScannedPicture& scanned);
+// Both.
 void scan_image(App& app, const Bitmap& picture);
-// The same for a picture already scanned, with the texts it held.
-void show_scanned_picture(App& app, const Bitmap& picture, std::vector<std::string> texts);
 void open_scan_picture(App& app, double now);
 // Scans the clipboard's picture.
 void paste_scan_picture(App& app, double now);
