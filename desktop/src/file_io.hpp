@@ -16,6 +16,11 @@ namespace zemlitra {
 // The whole file, or the error of the failure.
 Expected<std::string, std::error_code> read_whole_file(const std::filesystem::path& path);
 
+// The same, unless the file system reports the file as larger than `limit`
+// bytes: then it is not read and the error is std::errc::file_too_large.
+Expected<std::string, std::error_code> read_file_within(const std::filesystem::path& path,
+                                                        std::uintmax_t limit);
+
 // The bytes of a file read whole, as the engine takes them.
 inline std::span<const std::uint8_t> file_bytes(std::string_view bytes) {
     return {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()};

@@ -186,10 +186,8 @@ TEST_F(ScanTab, PasteScansTheClipboardPictureAndAnUnusableClipboardGivesAToast) 
 
 TEST_F(ScanTab, PreviewIsAtMost480PixelsOnItsLongerSide) {
     const std::pair<std::pair<std::uint32_t, std::uint32_t>, ImVec2> cases[] = {
-        {{1, 1}, ImVec2(1, 1)},
-        {{300, 200}, ImVec2(300, 200)},
-        {{1000, 500}, ImVec2(480, 240)},
-        {{4000, 3000}, ImVec2(480, 360)},
+        {{1, 1}, ImVec2(1, 1)},          {{300, 200}, ImVec2(300, 200)},
+        {{1000, 500}, ImVec2(480, 240)}, {{4000, 3000}, ImVec2(480, 360)},
         {{2000, 3}, ImVec2(480, 1)},
     };
     for (const auto& [size, preview] : cases) {
@@ -223,7 +221,11 @@ TEST_F(ScanTab, AnUnreadableOrUndecodablePictureGivesAToastAndChangesNothing) {
     show({inspect("kept")});
     const auto garbage = temp_.path() / "garbage.png";
     testing::write_file(garbage, std::string_view("not a picture"));
-    for (const auto& path : {temp_.path() / "missing.png", garbage}) {
+    // Larger than memory holds: it must not be read at all.
+    const auto huge = temp_.path() / "huge.png";
+    testing::write_file(huge, encode_png(blank_picture(8, 8)));
+    std::filesystem::resize_file(huge, std::uintmax_t{1} << 40);
+    for (const auto& path : {temp_.path() / "missing.png", garbage, huge}) {
         app().toast.reset();
         platform().open_answer = path;
         open_scan_picture(app(), kNow);

@@ -28,20 +28,6 @@ std::string lower_extension(const std::filesystem::path& path) {
     return ascii_lower(to_valid_utf8(extension.empty() ? extension : extension.substr(1)));
 }
 
-// The whole file, unless it is known to be over 20 MiB or cannot be read.
-std::optional<std::string> read_dropped_file(const std::filesystem::path& path) {
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (!error && size > kMaxDroppedFileBytes) {
-        return std::nullopt;
-    }
-    auto bytes = read_whole_file(path);
-    if (!bytes) {
-        return std::nullopt;
-    }
-    return std::move(*bytes);
-}
-
 void take_as_logo(App& app, const std::string& bytes, double now) {
     auto logo = prepare_logo_png(file_bytes(bytes));
     if (!logo) {
@@ -90,7 +76,7 @@ bool is_picture_extension(const std::string& extension) {
 
 void handle_dropped_file(App& app, const std::filesystem::path& path, double now) {
     const std::string extension = lower_extension(path);
-    const std::optional<std::string> bytes = read_dropped_file(path);
+    const auto bytes = read_file_within(path, kMaxDroppedFileBytes);
     log::get(log::Target::App).info("dropped {}", to_valid_utf8(path.string()));
     if (!bytes) {
         show_cannot_use_file(app, now);

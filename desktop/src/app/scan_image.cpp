@@ -69,7 +69,7 @@ void open_scan_picture(App& app, double now) {
     if (!path) {
         return;
     }
-    const auto bytes = read_whole_file(*path);
+    const auto bytes = read_file_within(*path, kMaxPictureFileBytes);
     if (!bytes) {
         show_warning(app, TextKey::BadPicture, now);
         return;

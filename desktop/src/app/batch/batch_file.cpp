@@ -1,5 +1,3 @@
-#include <filesystem>
-
 #include "app/tabs.hpp"
 #include "app/texts.hpp"
 #include "file_io.hpp"
@@ -13,13 +11,11 @@ void open_batch_file(App& app, double now) {
     if (!path) {
         return;
     }
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(*path, error);
-    if (!error && size > kMaxBatchFileBytes) {
+    auto bytes = read_file_within(*path, kMaxBatchFileBytes);
+    if (!bytes && bytes.error() == std::errc::file_too_large) {
         show_cannot_use_file(app, now);
         return;
     }
-    auto bytes = read_whole_file(*path);
     if (!bytes) {
         log::get(log::Target::Batch)
             .warn("open {}: {}", to_valid_utf8(path->string()), bytes.error().message());
