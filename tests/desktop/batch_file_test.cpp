@@ -11,7 +11,7 @@ namespace {
 constexpr double kNow = 3.0;
 constexpr std::size_t kFiveMiB = 5 * 1024 * 1024;
 
-class OpenBatchFile : public testing::HeadlessAppTest {
+class OpenBatchFile : public testing::AppTest {
   protected:
     void open(const std::filesystem::path& path) {
         platform().open_answer = path;
@@ -32,8 +32,8 @@ TEST_F(OpenBatchFile, TheChosenFileBecomesTheBatchInputAsUtf8) {
     const auto path = temp_.path() / "rows.csv";
     testing::write_file(path, std::string("\xEF\xBB\xBFname,url\nCaf\xE9,https://a.example\n"));
     open(path);
-    ASSERT_EQ(platform().open_calls.size(), 1u);
-    EXPECT_EQ(platform().open_calls[0], (FileFilter{"CSV / text", {"csv", "tsv", "txt"}}));
+    ASSERT_EQ(platform().open_requests.size(), 1u);
+    EXPECT_EQ(platform().open_requests[0], (FileFilter{"CSV / text", {"csv", "tsv", "txt"}}));
     EXPECT_EQ(app().batch_input, "\xEF\xBB\xBFname,url\nCaf\xEF\xBF\xBD,https://a.example\n");
     EXPECT_EQ(app().tab, Tab::Batch);
     EXPECT_FALSE(app().toast);

@@ -1,9 +1,7 @@
 #include "desktop/headless_app.hpp"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
-#include <cstring>
+#include <iterator>
 #include <map>
 #include <utility>
 
@@ -13,81 +11,53 @@ namespace zemlitra::testing {
 
 namespace {
 
-constexpr double kInputStep = 0.01;
+struct Glyph {
+    ImWchar code_point;
+    ImVec2 uv_max;
+};
 
 // Every glyph of the atlas by the top-left corner of its picture.
-std::map<std::pair<float, float>, ImWchar> glyphs_by_uv() {
-    std::map<std::pair<float, float>, ImWchar> glyphs;
+std::map<std::pair<float, float>, Glyph> glyphs_by_uv() {
+    std::map<std::pair<float, float>, Glyph> glyphs;
     for (ImFont* font : ImGui::GetIO().Fonts->Fonts) {
         for (const ImFontGlyph& glyph : font->Glyphs) {
             if (glyph.Visible) {
-                glyphs.emplace(std::pair(glyph.U0, glyph.V0),
-                               static_cast<ImWchar>(glyph.Codepoint));
+                glyphs.emplace(
+                    std::pair(glyph.U0, glyph.V0),
+                    Glyph{static_cast<ImWchar>(glyph.Codepoint), ImVec2(glyph.U1, glyph.V1)});
             }
         }
     }
     return glyphs;
 }
 
-void read_back(const ImDrawData& data, std::string& text, std::vector<HeadlessApp::Glyph>& placed) {
+// A glyph is a quad of four vertices from its picture's top-left corner to
+// its bottom-right one; shapes between glyphs may have any vertex count.
+void read_back(const ImDrawData& data, std::string& text, std::vector<ImVec2>& positions) {
     const auto glyphs = glyphs_by_uv();
     text.clear();
-    placed.clear();
+    positions.clear();
     for (int l = 0; l < data.CmdListsCount; ++l) {
-        const ImDrawList& list = *data.CmdLists[l];
-        for (int v = 0; v + 3 < list.VtxBuffer.Size; v += 4) {
-            const ImVec2 uv = list.VtxBuffer[v].uv;
-            if (auto found = glyphs.find({uv.x, uv.y}); found != glyphs.end()) {
-                placed.push_back({text.size(), list.VtxBuffer[v].pos, list.VtxBuffer[v + 2].pos});
-                append_utf8(text, found->second);
+        const ImVector<ImDrawVert>& vertices = data.CmdLists[l]->VtxBuffer;
+        for (int v = 0; v + 3 < vertices.Size;) {
+            const ImVec2 uv = vertices[v].uv;
+            const auto found = glyphs.find({uv.x, uv.y});
+            const ImVec2 corner = vertices[v + 2].uv;
+            if (found == glyphs.end() || corner.x != found->second.uv_max.x ||
+                corner.y != found->second.uv_max.y) {
+                ++v;
+                continue;
             }
+            append_utf8(text, found->second.code_point);
+            positions.push_back(vertices[v].pos);
+            v += 4;
         }
     }
 }
 
-void apply_input(const FrameInput& input) {
-    ImGuiIO& io = ImGui::GetIO();
-    std::fill(std::begin(io.KeysDown), std::end(io.KeysDown), false);
-    for (const Key key : input.keys) {
-        io.KeysDown[static_cast<int>(key)] = true;
-    }
-    io.KeyCtrl = input.ctrl;
-    io.KeyShift = input.shift;
-    io.MousePos = input.mouse.value_or(ImVec2(-FLT_MAX, -FLT_MAX));
-    io.MouseDown[0] = input.mouse_down;
-    for_each_scalar(input.typed, [&](const DecodedScalar& scalar, std::size_t) {
-        io.AddInputCharacter(static_cast<unsigned>(scalar.scalar));
-    });
-}
+constexpr int kEnterKey = 1;
 
 }  // namespace
-
-FrameInput key_press(std::vector<Key> keys, bool ctrl, bool shift) {
-    FrameInput input;
-    input.keys = std::move(keys);
-    input.ctrl = ctrl;
-    input.shift = shift;
-    return input;
-}
-
-FrameInput files_dropped(std::vector<std::filesystem::path> files) {
-    FrameInput input;
-    input.dropped_files = std::move(files);
-    return input;
-}
-
-FrameInput pointer_at(ImVec2 at, bool down) {
-    FrameInput input;
-    input.mouse = at;
-    input.mouse_down = down;
-    return input;
-}
-
-FrameInput typed(std::string text) {
-    FrameInput input;
-    input.typed = std::move(text);
-    return input;
-}
 
 HeadlessApp::HeadlessApp(const std::filesystem::path& data_dir) : context_(ImGui::CreateContext()) {
     ImGuiIO& io = ImGui::GetIO();
@@ -100,6 +70,7 @@ HeadlessApp::HeadlessApp(const std::filesystem::path& data_dir) : context_(ImGui
     int width = 0;
     int height = 0;
     io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
+    io.KeyMap[ImGuiKey_Enter] = kEnterKey;
     app_ = create_app(AppContext{platform, textures, fonts, data_dir});
 }
 
@@ -108,79 +79,110 @@ HeadlessApp::~HeadlessApp() {
     ImGui::DestroyContext(context_);
 }
 
-Frame HeadlessApp::frame_at(double now, const FrameInput& input) {
+Frame HeadlessApp::frame_at(double now) {
+    return run_frame(now, {});
+}
+
+Frame HeadlessApp::run_frame(double now, std::vector<std::filesystem::path> dropped) {
     ImGuiIO& io = ImGui::GetIO();
     io.DeltaTime = static_cast<float>(std::max(1e-4, now - last_));
     last_ = now;
-    apply_input(input);
     ImGui::NewFrame();
     Frame frame;
     frame.now = now;
     frame.system_theme = platform.system_theme();
-    frame.dropped_files = input.dropped_files;
+    frame.dropped_files = std::move(dropped);
     update(*app_, frame);
     ImGui::Render();
-    read_back(*ImGui::GetDrawData(), drawn_, glyphs_);
+    if (read_back_text) {
+        read_back(*ImGui::GetDrawData(), drawn_, glyph_positions_);
+    }
     return frame;
 }
 
-double HeadlessApp::click(double now, ImVec2 at) {
-    frame_at(now, pointer_at(at));
-    frame_at(now + kInputStep, pointer_at(at, true));
-    frame_at(now + 2 * kInputStep, pointer_at(at));
-    return now + 2 * kInputStep;
-}
-
-double HeadlessApp::click_text(double now, std::string_view text, std::size_t occurrence) {
-    const std::optional<ImVec2> at = text_centre(text, occurrence);
-    EXPECT_TRUE(at) << "no '" << text << "' in " << drawn_;
-    return at ? click(now, *at) : now;
-}
-
-double HeadlessApp::type(double now, std::string_view text) {
-    for_each_scalar(text, [&](const DecodedScalar&, std::size_t pos) {
-        now += kInputStep;
-        const std::size_t length = decode_utf8(text, pos).length;
-        frame_at(now, typed(std::string(text.substr(pos, length))));
-    });
-    return now;
-}
-
-bool HeadlessApp::shows(std::string_view text) const {
-    return drawn_.find(without_spaces(text)) != std::string::npos;
-}
-
-std::size_t HeadlessApp::occurrences(std::string_view text) const {
-    const std::string wanted = without_spaces(text);
-    std::size_t count = 0;
-    for (std::size_t at = drawn_.find(wanted); !wanted.empty() && at != std::string::npos;
-         at = drawn_.find(wanted, at + wanted.size())) {
-        ++count;
-    }
-    return count;
-}
-
-std::optional<ImVec2> HeadlessApp::text_centre(std::string_view text,
-                                               std::size_t occurrence) const {
+std::optional<ImVec2> HeadlessApp::text_position(std::string_view text,
+                                                 std::size_t occurrence) const {
     const std::string wanted = without_spaces(text);
     std::size_t at = drawn_.find(wanted);
-    for (std::size_t i = 0; i < occurrence && at != std::string::npos; ++i) {
-        at = drawn_.find(wanted, at + wanted.size());
+    for (; at != std::string::npos && occurrence > 0; --occurrence) {
+        at = drawn_.find(wanted, at + 1);
     }
-    if (wanted.empty() || at == std::string::npos) {
+    if (at == std::string::npos || wanted.empty()) {
         return std::nullopt;
     }
-    const auto first = std::find_if(glyphs_.begin(), glyphs_.end(),
-                                    [&](const Glyph& glyph) { return glyph.byte >= at; });
-    const auto last = std::find_if(
-        first, glyphs_.end(), [&](const Glyph& glyph) { return glyph.byte >= at + wanted.size(); });
-    ImVec2 min(FLT_MAX, FLT_MAX);
-    ImVec2 max(-FLT_MAX, -FLT_MAX);
-    for (auto glyph = first; glyph != last; ++glyph) {
-        min = ImVec2(std::min(min.x, glyph->min.x), std::min(min.y, glyph->min.y));
-        max = ImVec2(std::max(max.x, glyph->max.x), std::max(max.y, glyph->max.y));
+    return glyph_positions_[count_scalars(std::string_view(drawn_).substr(0, at))];
+}
+
+void HeadlessApp::move_mouse(ImVec2 pos) {
+    ImGui::GetIO().MousePos = pos;
+}
+
+void HeadlessApp::click(ImVec2 pos, double now) {
+    ImGuiIO& io = ImGui::GetIO();
+    io.MousePos = pos;
+    io.MouseDown[0] = true;
+    frame_at(now);
+    io.MouseDown[0] = false;
+    frame_at(now + 0.05);
+}
+
+void HeadlessApp::drag(ImVec2 from, ImVec2 to, double now) {
+    ImGuiIO& io = ImGui::GetIO();
+    io.MousePos = from;
+    io.MouseDown[0] = true;
+    frame_at(now);
+    io.MousePos = to;
+    frame_at(now + 0.05);
+    io.MouseDown[0] = false;
+    frame_at(now + 0.1);
+}
+
+bool HeadlessApp::click_text(std::string_view text, double now, std::size_t occurrence) {
+    const auto at = text_position(text, occurrence);
+    if (at) {
+        click(ImVec2(at->x + 2.0f, at->y + 4.0f), now);
     }
-    return ImVec2((min.x + max.x) / 2.0f, (min.y + max.y) / 2.0f);
+    return at.has_value();
+}
+
+void HeadlessApp::type(std::string_view text, double now) {
+    ImGui::GetIO().AddInputCharactersUTF8(std::string(text).c_str());
+    frame_at(now);
+}
+
+void HeadlessApp::press_enter(double now) {
+    ImGuiIO& io = ImGui::GetIO();
+    io.KeysDown[kEnterKey] = true;
+    frame_at(now);
+    io.KeysDown[kEnterKey] = false;
+    frame_at(now + 0.05);
+}
+
+void HeadlessApp::scroll(ImVec2 pos, float notches, double now) {
+    ImGuiIO& io = ImGui::GetIO();
+    io.MousePos = pos;
+    io.MouseWheel = notches;
+    frame_at(now);
+}
+
+Frame HeadlessApp::hold_keys(const std::vector<Key>& keys, bool ctrl, bool shift, double now) {
+    ImGuiIO& io = ImGui::GetIO();
+    std::fill(std::begin(io.KeysDown), std::end(io.KeysDown), false);
+    for (const Key key : keys) {
+        io.KeysDown[static_cast<int>(key)] = true;
+    }
+    io.KeyCtrl = ctrl;
+    io.KeyShift = shift;
+    return frame_at(now);
+}
+
+void HeadlessApp::press_keys(const std::vector<Key>& keys, bool ctrl, bool shift, double now) {
+    hold_keys(keys, ctrl, shift, now);
+    hold_keys({}, false, false, now + 0.05);
+}
+
+Frame HeadlessApp::drop_files(std::vector<std::filesystem::path> files, double now) {
+    return run_frame(now, std::move(files));
 }
 
 std::string without_spaces(std::string_view text) {

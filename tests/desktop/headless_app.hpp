@@ -1,7 +1,7 @@
 #pragma once
 
 // The App driven frame by frame through ImGui with no renderer: the test
-// chooses each frame's time and input and reads back the text that was drawn.
+// chooses each frame's time and reads back the text that was drawn.
 
 #include <imgui.h>
 
@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/app.hpp"
@@ -16,23 +17,6 @@
 #include "desktop/fake_platform.hpp"
 
 namespace zemlitra::testing {
-
-// What the user does in one frame.
-struct FrameInput {
-    bool ctrl = false;
-    bool shift = false;
-    std::vector<Key> keys;  // held down in this frame; all others are up
-    std::vector<std::filesystem::path> dropped_files;
-    std::optional<ImVec2> mouse;  // the pointer, when over the window
-    bool mouse_down = false;
-    std::string typed;  // characters typed in this frame
-};
-
-// Keys pressed together, with Ctrl and Shift held or not.
-FrameInput key_press(std::vector<Key> keys, bool ctrl = true, bool shift = false);
-FrameInput files_dropped(std::vector<std::filesystem::path> files);
-FrameInput pointer_at(ImVec2 at, bool down = false);
-FrameInput typed(std::string text);
 
 class HeadlessApp {
   public:
@@ -42,40 +26,52 @@ class HeadlessApp {
     HeadlessApp& operator=(const HeadlessApp&) = delete;
 
     // Runs one frame at `now` seconds (later than the last frame).
-    Frame frame_at(double now, const FrameInput& input = {});
-
-    // A click, frame by frame 10 ms apart from `now`: the pointer arrives,
-    // the button goes down, then up. Returns the time of the last frame.
-    double click(double now, ImVec2 at);
-    // A click on the middle of a drawn occurrence of the text, the first by
-    // default.
-    double click_text(double now, std::string_view text, std::size_t occurrence = 0);
-    // Types the text one character a frame, 10 ms apart; returns the time of
-    // the last frame.
-    double type(double now, std::string_view text);
+    Frame frame_at(double now);
 
     // The glyphs of the last frame in drawing order; spaces are not drawn.
     const std::string& drawn_text() const { return drawn_; }
-    bool shows(std::string_view text) const;
-    // The middle of a drawn occurrence of the text (spaces left out).
-    std::optional<ImVec2> text_centre(std::string_view text, std::size_t occurrence = 0) const;
-    std::size_t occurrences(std::string_view text) const;
+    // Where the first glyph of the text (spaces left out) was drawn in the
+    // last frame, at its `occurrence`-th appearance; none when not drawn.
+    std::optional<ImVec2> text_position(std::string_view text, std::size_t occurrence = 0) const;
+
+    // Input for the next frames. A click presses in one frame at `now` and
+    // releases in a second one 0.05 s later; both frames run.
+    void move_mouse(ImVec2 pos);
+    void click(ImVec2 pos, double now);
+    // Presses at `from`, moves to `to` and releases there, over three frames
+    // 0.05 s apart from `now`.
+    void drag(ImVec2 from, ImVec2 to, double now);
+    // Clicks the drawn text; false when it is not drawn.
+    [[nodiscard]] bool click_text(std::string_view text, double now, std::size_t occurrence = 0);
+    // Types into the focused field during one frame at `now`.
+    void type(std::string_view text, double now);
+    // Presses and releases Enter over two frames from `now`.
+    void press_enter(double now);
+    // Turns the mouse wheel over `pos` by `notches` (negative: down) during
+    // one frame at `now`.
+    void scroll(ImVec2 pos, float notches, double now);
+    // Holds the keys down, Ctrl and Shift as asked and every other key up,
+    // during one frame at `now`; they stay so until the next key input.
+    Frame hold_keys(const std::vector<Key>& keys, bool ctrl, bool shift, double now);
+    // Holds the keys in one frame at `now` and lets them and the modifiers go
+    // in a second one 0.05 s later.
+    void press_keys(const std::vector<Key>& keys, bool ctrl, bool shift, double now);
+    // One frame at `now` in which the files were dropped on the window.
+    Frame drop_files(std::vector<std::filesystem::path> files, double now);
 
     App& app() { return *app_; }
     FakePlatform platform;
+    // Off for benchmarks: the frames are then not read back.
+    bool read_back_text = true;
     FakeTextures textures;
 
-    struct Glyph {
-        std::size_t byte;  // where it starts in drawn_text()
-        ImVec2 min;
-        ImVec2 max;
-    };
-
   private:
+    Frame run_frame(double now, std::vector<std::filesystem::path> dropped);
+
     ImGuiContext* context_;
     double last_ = 0.0;
     std::string drawn_;
-    std::vector<Glyph> glyphs_;
+    std::vector<ImVec2> glyph_positions_;  // one per code point of drawn_
     std::unique_ptr<App> app_;
 };
 

@@ -14,10 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::code_picture;
-using testing::files_dropped;
-using testing::key_press;
 
-constexpr double kNow = 2.0;
 constexpr std::size_t kFiveMiB = 5 * 1024 * 1024;
 constexpr std::size_t kTwentyMiB = 20 * 1024 * 1024;
 
@@ -27,7 +24,7 @@ Bitmap plain_picture() {
     return picture;
 }
 
-class DroppedFiles : public testing::HeadlessAppTest {
+class DroppedFiles : public testing::AppTest {
   protected:
     fs::path write(const std::string& name, std::string_view bytes) {
         const fs::path path = temp_.path() / name;
@@ -45,14 +42,14 @@ class DroppedFiles : public testing::HeadlessAppTest {
     void drop(Tab tab, std::vector<fs::path> files) {
         app().tab = tab;
         app().toast.reset();
-        headless_.frame_at(kNow, files_dropped(std::move(files)));
+        headless_.drop_files(std::move(files), now_ += 0.1);
     }
 
     void expect_toast(TextKey key, ToastKind kind, double lasts) {
         ASSERT_TRUE(app().toast);
         EXPECT_EQ(app().toast->text, text(key));
         EXPECT_EQ(app().toast->kind, kind);
-        EXPECT_DOUBLE_EQ(app().toast->expires_at, kNow + lasts);
+        EXPECT_DOUBLE_EQ(app().toast->expires_at, now_ + lasts);
     }
     void expect_logo_added() {
         EXPECT_TRUE(app().design.logo_png);
@@ -164,23 +161,19 @@ TEST_F(DroppedFiles, EachFileIsLoggedInOrderAndTheLastToastStays) {
     const fs::path list = write("list.csv", std::string_view("a"));
     const fs::path other = write("other.doc", std::string_view("b"));
     drop(Tab::Make, {other, list});
-    EXPECT_EQ(log.messages(),
+    EXPECT_EQ(log.messages("Zemlitra::app", spdlog::level::info),
               (std::vector<std::string>{"dropped " + other.string(), "dropped " + list.string()}));
-    for (const testing::Record& record : log.records()) {
-        EXPECT_EQ(record.target, "Zemlitra::app");
-        EXPECT_EQ(record.level, spdlog::level::info);
-    }
+    EXPECT_EQ(log.records().size(), 2u);
     EXPECT_EQ(app().batch_input, "a");
     expect_cannot_use();
 }
 
-class Shortcuts : public testing::HeadlessAppTest {
+class Shortcuts : public testing::AppTest {
   protected:
-    double now_ = kNow;
     // Presses the keys in a frame of their own and lets them go in the next.
-    void press(std::vector<Key> keys, bool ctrl = true, bool shift = false) {
-        headless_.frame_at(now_ += 0.05, key_press(std::move(keys), ctrl, shift));
-        headless_.frame_at(now_ += 0.05);
+    void press(const std::vector<Key>& keys, bool ctrl = true, bool shift = false) {
+        headless_.press_keys(keys, ctrl, shift, now_ += 0.1);
+        now_ += 0.05;
     }
 };
 
@@ -202,27 +195,27 @@ TEST_F(Shortcuts, TabKeysSwitchTabs) {
 TEST_F(Shortcuts, F1OpensAndClosesTheShortcutsWindow) {
     press({Key::F1}, false);
     EXPECT_TRUE(app().shortcuts_open);
-    EXPECT_TRUE(headless_.shows(text(TextKey::KeyboardShortcuts)));
+    EXPECT_TRUE(drawn(text(TextKey::KeyboardShortcuts)));
     press({Key::F1}, false);
     EXPECT_FALSE(app().shortcuts_open);
-    EXPECT_FALSE(headless_.shows(text(TextKey::KeyboardShortcuts)));
+    EXPECT_FALSE(drawn(text(TextKey::KeyboardShortcuts)));
 }
 
 TEST_F(Shortcuts, AHeldKeyActsOnce) {
-    headless_.frame_at(now_ += 0.05, key_press({Key::F1}, false));
-    headless_.frame_at(now_ += 0.5, key_press({Key::F1}, false));
+    headless_.hold_keys({Key::F1}, false, false, now_ += 0.05);
+    headless_.hold_keys({Key::F1}, false, false, now_ += 0.5);
     EXPECT_TRUE(app().shortcuts_open);
 }
 
 TEST_F(Shortcuts, CtrlOOpensTheDialogOfTheTabAfterTheTabKeysOfTheSameFrame) {
     press({Key::Num3, Key::O});
     EXPECT_EQ(app().tab, Tab::Batch);
-    ASSERT_EQ(platform().open_calls.size(), 1u);
-    EXPECT_EQ(platform().open_calls[0], (FileFilter{"CSV / text", {"csv", "tsv", "txt"}}));
+    ASSERT_EQ(platform().open_requests.size(), 1u);
+    EXPECT_EQ(platform().open_requests[0], (FileFilter{"CSV / text", {"csv", "tsv", "txt"}}));
 
     press({Key::Num4, Key::O});
-    ASSERT_EQ(platform().open_calls.size(), 2u);
-    EXPECT_EQ(platform().open_calls[1],
+    ASSERT_EQ(platform().open_requests.size(), 2u);
+    EXPECT_EQ(platform().open_requests[1],
               (FileFilter{"Image", {"png", "jpg", "jpeg", "gif", "bmp", "webp"}}));
 }
 
@@ -234,7 +227,7 @@ TEST_F(Shortcuts, CodeShortcutsDoNothingWithoutARenderedCode) {
         press({Key::C}, true, true);
         press({Key::D});
     }
-    EXPECT_TRUE(platform().save_calls.empty());
+    EXPECT_TRUE(platform().save_requests.empty());
     EXPECT_FALSE(platform().clipboard);
     EXPECT_TRUE(app().codes.empty());
 }
@@ -247,15 +240,15 @@ TEST_F(Shortcuts, EveryShortcutsKeyPressIsUsedUpWhetherOrNotItActs) {
         {Key::P, true},    {Key::O, true},    {Key::F1, false},
     };
     for (const auto& [key, ctrl] : cases) {
-        headless_.frame_at(now_ += 0.05, key_press({key}, ctrl));
+        headless_.hold_keys({key}, ctrl, false, now_ += 0.05);
         EXPECT_FALSE(ImGui::IsKeyPressed(static_cast<int>(key), false)) << static_cast<int>(key);
-        headless_.frame_at(now_ += 0.05);
+        headless_.hold_keys({}, false, false, now_ += 0.05);
     }
-    headless_.frame_at(now_ += 0.05, key_press({Key::C}, true, true));
+    headless_.hold_keys({Key::C}, true, true, now_ += 0.05);
     EXPECT_FALSE(ImGui::IsKeyPressed(static_cast<int>(Key::C), false));
-    headless_.frame_at(now_ += 0.05);
+    headless_.hold_keys({}, false, false, now_ += 0.05);
     // Keys of no shortcut stay for the widgets.
-    headless_.frame_at(now_ += 0.05, key_press({Key::S, Key::C}, false));
+    headless_.hold_keys({Key::S, Key::C}, false, false, now_ += 0.05);
     EXPECT_TRUE(ImGui::IsKeyPressed(static_cast<int>(Key::S), false));
     EXPECT_TRUE(ImGui::IsKeyPressed(static_cast<int>(Key::C), false));
 }

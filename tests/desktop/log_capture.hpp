@@ -1,12 +1,13 @@
 #pragma once
 
-// The program's log records of one test, kept in memory.
+// Log records captured while a test runs.
 
 #include <spdlog/sinks/base_sink.h>
 
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "log.hpp"
@@ -31,7 +32,7 @@ class CaptureSink final : public spdlog::sinks::base_sink<std::mutex> {
     void flush_() override {}
 };
 
-// Captures every record from its making to its end.
+// Every record logged during its life.
 class LogCapture {
   public:
     LogCapture() { log::add_sink(sink_); }
@@ -40,11 +41,16 @@ class LogCapture {
     LogCapture& operator=(const LogCapture&) = delete;
 
     const std::vector<Record>& records() const { return sink_->records; }
-    std::vector<std::string> messages() const {
-        std::vector<std::string> out;
-        for (const Record& record : sink_->records)
-            out.push_back(record.message);
-        return out;
+    // The messages of one target and level, in order.
+    std::vector<std::string> messages(std::string_view target,
+                                      spdlog::level::level_enum level) const {
+        std::vector<std::string> found;
+        for (const Record& record : sink_->records) {
+            if (record.target == target && record.level == level) {
+                found.push_back(record.message);
+            }
+        }
+        return found;
     }
 
   private:

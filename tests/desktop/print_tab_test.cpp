@@ -35,26 +35,14 @@ TEST(SheetSettingsKey, IsCompactJsonOfEverySettingInOrder) {
     }
 }
 
-TEST(SheetDetailLines, LeavesOutBlankLinesAndKeepsTheOthersAsTyped) {
-    const std::pair<const char*, Lines> cases[] = {
-        {"", {}},
-        {"Open daily\nFree Wi-Fi", {"Open daily", "Free Wi-Fi"}},
-        {"a\r\nb\r\n", {"a", "b"}},
-        {"\n\n   \n\t\n\xE3\x80\x80\n", {}},
-        {"  spaced word  \n", {"  spaced word  "}},
-        {"a\rb\nc\r", {"a\rb", "c\r"}},
-    };
-    for (const auto& [text, lines] : cases) {
-        EXPECT_EQ(sheet_detail_lines(text), lines) << text;
-    }
-}
-
-class PrintTab : public testing::HeadlessAppTest {
+class PrintTab : public testing::AppTest {
   protected:
-    void SetUp() override {
-        HeadlessAppTest::SetUp();
+    // A second frame: the panel takes its final width, with its scroll bar,
+    // only in the one after it first shows.
+    PrintTab() {
         app().tab = Tab::Print;
-        headless_.frame_at(now_);
+        headless_.frame_at(now_ = 1.9);
+        headless_.frame_at(now_ = 2.0);
     }
 
     // Gives the design a preview as the Make tab would.
@@ -74,15 +62,16 @@ class PrintTab : public testing::HeadlessAppTest {
         app().sheet_preview_key = sheet_settings_key(app().sheet) + app().preview_key.value_or("");
     }
 
-    // Types into the field under the label (clicks of their own, no double-click).
+    // Types at the end of the field under the label, the side panel scrolled
+    // to its end (clicks of their own, no double-click).
     void type_into(TextKey label, std::string_view typed) {
-        const std::optional<ImVec2> at = headless_.text_centre(text(label));
+        headless_.scroll(ImVec2(200.0f, 400.0f), -20.0f, now_ += 0.1);
+        headless_.frame_at(now_ += 0.1);
+        const std::optional<ImVec2> at = headless_.text_position(text(label));
         ASSERT_TRUE(at) << text(label);
-        now_ = headless_.click(now_ + 0.5, ImVec2(at->x, at->y + 30.0f));
-        now_ = headless_.type(now_, typed);
+        headless_.click(ImVec2(at->x + 280.0f, at->y + 36.0f), now_ += 0.5);
+        headless_.type(typed, now_ += 0.1);
     }
-
-    double now_ = 2.0;
 };
 
 TEST_F(PrintTab, FooterEditsMarkTheSheetChangedButNotTheWording) {
@@ -98,8 +87,9 @@ TEST_F(PrintTab, FooterEditsMarkTheSheetChangedButNotTheWording) {
 }
 
 TEST_F(PrintTab, HeadlineAndDetailsEditsAreTheUsersOwnWording) {
-    type_into(TextKey::Headline, "Scan for the menu");
-    EXPECT_EQ(app().sheet.headline, "Scan for the menu");
+    const std::string headline = app().sheet.headline;
+    type_into(TextKey::Headline, " for the menu");
+    EXPECT_EQ(app().sheet.headline, headline + " for the menu");
     EXPECT_TRUE(app().wording_edited);
 
     app().wording_edited = false;
@@ -111,37 +101,35 @@ TEST_F(PrintTab, HeadlineAndDetailsEditsAreTheUsersOwnWording) {
 }
 
 TEST_F(PrintTab, EditsAskForARepaintAfter260Milliseconds) {
-    const std::optional<ImVec2> at = headless_.text_centre("A4");
-    ASSERT_TRUE(at);
-    headless_.frame_at(now_ += 0.05, testing::pointer_at(*at));
-    headless_.frame_at(now_ += 0.01, testing::pointer_at(*at, true));
-    const Frame released = headless_.frame_at(now_ += 0.01, testing::pointer_at(*at));
-    EXPECT_EQ(app().sheet.paper, Paper::A4);
-    EXPECT_EQ(released.repaint_after, 0.26);
+    const bool letter = app().sheet.paper == Paper::Letter;
+    ASSERT_TRUE(headless_.click_text(letter ? "A4" : "US Letter", now_ += 0.05));
+    EXPECT_EQ(app().sheet.paper, letter ? Paper::A4 : Paper::Letter);
+    EXPECT_DOUBLE_EQ(app().sheet_changed_at, now_ + 0.05);
+    EXPECT_EQ(headless_.frame_at(now_ += 0.1).repaint_after, 0.26);
 }
 
 TEST_F(PrintTab, ADesignThatDoesNotRenderShowsTheNoticeAndTheMakeLinkButNoSaveButtons) {
     app().preview = CoreError::payload(PayloadError::Empty);
     headless_.frame_at(now_ += 0.05);
-    EXPECT_TRUE(headless_.shows(text(TextKey::FillInDetails)));
-    EXPECT_FALSE(headless_.shows(text(TextKey::SavePdf)));
-    EXPECT_FALSE(headless_.shows(text(TextKey::SavePng)));
+    EXPECT_TRUE(drawn(text(TextKey::FillInDetails)));
+    EXPECT_FALSE(drawn(text(TextKey::SavePdf)));
+    EXPECT_FALSE(drawn(text(TextKey::SavePng)));
     // The tab bar's "Make" comes first; the link is the last.
-    const std::size_t links = headless_.occurrences(text(TextKey::TabMake));
+    const std::size_t links = times_drawn(text(TextKey::TabMake));
     ASSERT_GE(links, 2u);
-    headless_.click_text(now_ + 0.05, text(TextKey::TabMake), links - 1);
+    ASSERT_TRUE(headless_.click_text(text(TextKey::TabMake), now_ + 0.05, links - 1));
     EXPECT_EQ(app().tab, Tab::Make);
 }
 
 TEST_F(PrintTab, ARenderedCodeShowsASpinnerUntilTheSheetIsReadyThenTheSaveButtons) {
     show_rendered_design();
     headless_.frame_at(now_ += 0.05);
-    EXPECT_FALSE(headless_.shows(text(TextKey::FillInDetails)));
-    EXPECT_FALSE(headless_.shows(text(TextKey::SavePdf)));
+    EXPECT_FALSE(drawn(text(TextKey::FillInDetails)));
+    EXPECT_FALSE(drawn(text(TextKey::SavePdf)));
     show_sheet_preview();
     headless_.frame_at(now_ += 0.05);
-    EXPECT_TRUE(headless_.shows(text(TextKey::SavePdf)));
-    EXPECT_TRUE(headless_.shows(text(TextKey::SavePng)));
+    EXPECT_TRUE(drawn(text(TextKey::SavePdf)));
+    EXPECT_TRUE(drawn(text(TextKey::SavePng)));
 }
 
 TEST_F(PrintTab, PaperSwitchedAndSwitchedBackWithinTheQuietTimeRendersNothingNew) {
@@ -149,12 +137,14 @@ TEST_F(PrintTab, PaperSwitchedAndSwitchedBackWithinTheQuietTimeRendersNothingNew
     show_rendered_design();
     show_sheet_preview();
     const ImTextureID shown = app().sheet_texture->id();
-    const int uploads = headless_.textures.uploads;
+    const std::size_t uploads = headless_.textures.upload_widths.size();
     const std::string key = *app().sheet_preview_key;
     headless_.frame_at(now_ += 0.05);
-    now_ = headless_.click_text(now_, "US Letter");
-    EXPECT_EQ(app().sheet.paper, Paper::Letter);
-    now_ = headless_.click_text(now_ + 0.05, "A4");
+    const bool letter = app().sheet.paper == Paper::Letter;
+    ASSERT_TRUE(headless_.click_text(letter ? "A4" : "US Letter", now_ += 0.05));
+    EXPECT_EQ(app().sheet.paper, letter ? Paper::A4 : Paper::Letter);
+    ASSERT_TRUE(headless_.click_text("A4", now_ += 0.1));
+    now_ += 0.05;
     EXPECT_EQ(app().sheet.paper, Paper::A4);
     EXPECT_TRUE(app().sheet_dirty);
     for (int i = 0; i < 6; ++i) {
@@ -163,17 +153,18 @@ TEST_F(PrintTab, PaperSwitchedAndSwitchedBackWithinTheQuietTimeRendersNothingNew
     EXPECT_FALSE(app().sheet_dirty);
     ASSERT_TRUE(app().sheet_texture);
     EXPECT_EQ(app().sheet_texture->id(), shown);
-    EXPECT_EQ(headless_.textures.uploads, uploads);
+    EXPECT_EQ(headless_.textures.upload_widths.size(), uploads);
     EXPECT_EQ(app().sheet_preview_key, key);
 }
 
 TEST_F(PrintTab, TheSheetPreviewGoesOnceTheDesignNoLongerRenders) {
+    show_rendered_design();
     show_sheet_preview();
-    app().preview = CoreError::payload(PayloadError::BadUrl);
-    app().preview_key = "{\"changed\":true}";
-    app().sheet_dirty = true;
-    app().sheet_changed_at = now_;
     app().tab = Tab::MyCodes;
+    app().design.payload = Link{""};
+    headless_.frame_at(now_ += 0.05);
+    EXPECT_FALSE(has_rendered_code(app()));
+    EXPECT_TRUE(app().sheet_dirty);
     const Frame waiting = headless_.frame_at(now_ + 0.24);
     EXPECT_EQ(waiting.repaint_after, 0.26);
     EXPECT_TRUE(app().sheet_texture);

@@ -23,12 +23,9 @@ Bitmap blank_picture(std::uint32_t width, std::uint32_t height) {
     return picture;
 }
 
-class ScanTab : public testing::HeadlessAppTest {
+class ScanTab : public testing::AppTest {
   protected:
-    void SetUp() override {
-        HeadlessAppTest::SetUp();
-        app().tab = Tab::Scan;
-    }
+    ScanTab() { app().tab = Tab::Scan; }
 
     // Shows these results and draws them.
     void show(std::vector<Inspection> results) {
@@ -37,7 +34,7 @@ class ScanTab : public testing::HeadlessAppTest {
         headless_.frame_at(kNow);
     }
 
-    bool shows(TextKey key) const { return headless_.shows(text(key)); }
+    bool shows(TextKey key) const { return drawn(text(key)); }
 };
 
 TEST_F(ScanTab, ResultsPanelShowsOneOfItsThreeStates) {
@@ -61,11 +58,14 @@ TEST_F(ScanTab, ResultsPanelShowsOneOfItsThreeStates) {
         headless.frame_at(0.0);
         headless.app().tab = Tab::Scan;
         c.scan(headless.app());
-        headless.frame_at(kStart);
-        EXPECT_EQ(headless.shows(text(TextKey::DropHint)), c.drop_hint) << c.name;
-        EXPECT_EQ(headless.shows(text(TextKey::NoCodeFound)), c.nothing_found) << c.name;
-        EXPECT_EQ(headless.shows("https://example.com/menu"), c.result) << c.name;
-        EXPECT_EQ(headless.shows(text(TextKey::InsideThisCode)), c.result) << c.name;
+        headless.frame_at(1.0);
+        const auto shows = [&](std::string_view drawn) {
+            return headless.drawn_text().find(testing::without_spaces(drawn)) != std::string::npos;
+        };
+        EXPECT_EQ(shows(text(TextKey::DropHint)), c.drop_hint) << c.name;
+        EXPECT_EQ(shows(text(TextKey::NoCodeFound)), c.nothing_found) << c.name;
+        EXPECT_EQ(shows("https://example.com/menu"), c.result) << c.name;
+        EXPECT_EQ(shows(text(TextKey::InsideThisCode)), c.result) << c.name;
     }
 }
 
@@ -110,7 +110,7 @@ TEST_F(ScanTab, InspectedTextsShowTheirWarningsKindAndActions) {
     };
     for (const Case& c : cases) {
         show({inspect(c.text)});
-        EXPECT_TRUE(headless_.shows(c.text)) << c.text;
+        EXPECT_TRUE(drawn(c.text)) << c.text;
         EXPECT_TRUE(shows(c.kind)) << c.text;
         EXPECT_EQ(shows(TextKey::HeadsUp), c.heads_up) << c.text;
         EXPECT_EQ(shows(TextKey::NoWarningSigns), c.no_warning_signs) << c.text;
@@ -121,16 +121,17 @@ TEST_F(ScanTab, InspectedTextsShowTheirWarningsKindAndActions) {
 TEST_F(ScanTab, CopyTextPutsTheExactDecodedTextOnTheClipboard) {
     const std::string decoded = "BEGIN:VCARD\nVERSION:3.0\nFN:Ana  Lima\nEND:VCARD";
     show({inspect("first"), inspect(decoded)});
-    // The first "Copy text" drawn is the first block's.
-    const double at = headless_.click_text(kNow, text(TextKey::CopyText));
+    // The first "Copy text" drawn is the first block's; the button acts
+    // when released, 0.05 s after the press.
+    ASSERT_TRUE(headless_.click_text(text(TextKey::CopyText), kNow));
     EXPECT_EQ(platform().clipboard_texts, std::vector<std::string>{"first"});
     ASSERT_TRUE(app().toast);
     EXPECT_EQ(app().toast->text, text(TextKey::Copied));
     EXPECT_EQ(app().toast->kind, ToastKind::Success);
-    EXPECT_DOUBLE_EQ(app().toast->expires_at, at + 2.5);
+    EXPECT_DOUBLE_EQ(app().toast->expires_at, kNow + 0.05 + 2.5);
 
     show({inspect(decoded)});
-    headless_.click_text(kNow + 1.0, text(TextKey::CopyText));
+    ASSERT_TRUE(headless_.click_text(text(TextKey::CopyText), kNow + 1.0));
     EXPECT_EQ(platform().clipboard_texts.back(), decoded);
 }
 
@@ -138,7 +139,7 @@ TEST_F(ScanTab, AClipboardThatCannotBeReachedIsReportedNotCopied) {
     testing::LogCapture log;
     platform().clipboard_fails = true;
     show({inspect("text")});
-    headless_.click_text(kNow, text(TextKey::CopyText));
+    ASSERT_TRUE(headless_.click_text(text(TextKey::CopyText), kNow));
     ASSERT_TRUE(app().toast);
     EXPECT_EQ(app().toast->text, text(TextKey::CouldNotSave));
     EXPECT_EQ(app().toast->kind, ToastKind::Warning);
@@ -153,7 +154,7 @@ TEST_F(ScanTab, NeverExpiringCopyBecomesTheNewDesignOnTheMakeTab) {
     app().opened_code = 0;
     app().wording_edited = true;
     show({inspect("http://example.com/menu")});
-    headless_.click_text(kNow, text(TextKey::MakeStaticCopy));
+    ASSERT_TRUE(headless_.click_text(text(TextKey::MakeStaticCopy), kNow));
     EXPECT_EQ(app().design.payload, Payload(Link{"http://example.com/menu"}));
     EXPECT_EQ(app().design.name, "");
     EXPECT_EQ(app().design.style.fg, (Rgb{10, 20, 30}));
@@ -165,7 +166,7 @@ TEST_F(ScanTab, NeverExpiringCopyBecomesTheNewDesignOnTheMakeTab) {
 TEST_F(ScanTab, PasteScansTheClipboardPictureAndAnUnusableClipboardGivesAToast) {
     platform().clipboard = code_picture("pasted code", 240);
     headless_.frame_at(kNow);
-    headless_.click_text(kNow, text(TextKey::PastePicture));
+    ASSERT_TRUE(headless_.click_text(text(TextKey::PastePicture), kNow));
     ASSERT_EQ(app().scan_results.size(), 1u);
     EXPECT_EQ(app().scan_results[0].text, "pasted code");
 
@@ -175,7 +176,7 @@ TEST_F(ScanTab, PasteScansTheClipboardPictureAndAnUnusableClipboardGivesAToast) 
          {std::optional<Bitmap>(), std::optional(short_buffer)}) {
         platform().clipboard = clipboard;
         app().toast.reset();
-        headless_.click_text(kNow + 1.0, text(TextKey::PastePicture));
+        ASSERT_TRUE(headless_.click_text(text(TextKey::PastePicture), kNow + 1.0));
         ASSERT_TRUE(app().toast);
         EXPECT_EQ(app().toast->text, text(TextKey::NoCodeFound));
         EXPECT_EQ(app().toast->kind, ToastKind::Warning);
@@ -206,8 +207,8 @@ TEST_F(ScanTab, OpenPictureScansTheChosenFileAndLogsTheCount) {
     platform().open_answer = path;
     app().tab = Tab::Make;
     open_scan_picture(app(), kNow);
-    ASSERT_EQ(platform().open_calls.size(), 1u);
-    EXPECT_EQ(platform().open_calls[0],
+    ASSERT_EQ(platform().open_requests.size(), 1u);
+    EXPECT_EQ(platform().open_requests[0],
               (FileFilter{"Image", {"png", "jpg", "jpeg", "gif", "bmp", "webp"}}));
     ASSERT_EQ(app().scan_results.size(), 1u);
     EXPECT_EQ(app().scan_results[0].text, "opened code");

@@ -29,12 +29,9 @@ std::string lower_extension(const std::filesystem::path& path) {
 }
 
 void take_as_logo(App& app, const std::string& bytes, double now) {
-    auto logo = prepare_logo_png(file_bytes(bytes));
-    if (!logo) {
-        app.show_toast(std::string(tr(app.lang, TextKey::BadPicture)), ToastKind::Warning, now);
+    if (!set_logo_from_bytes(app, file_bytes(bytes), now)) {
         return;
     }
-    app.design.logo_png = std::move(*logo);
     app.tab = Tab::Make;
     app.show_toast(std::string(tr(app.lang, TextKey::LogoAdded)), ToastKind::Success, now);
 }

@@ -7,7 +7,6 @@
 #include "app/tabs.hpp"
 #include "zemlitra/pdf.hpp"
 #include "zemlitra/picture.hpp"
-#include "zemlitra/unicode.hpp"
 
 namespace zemlitra {
 
@@ -43,22 +42,6 @@ std::string sheet_settings_key(const Sheet& sheet) {
     key["accent"] = {sheet.accent.r, sheet.accent.g, sheet.accent.b};
     key["guides"] = sheet.guides;
     return key.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-}
-
-std::vector<std::string> sheet_detail_lines(std::string_view text) {
-    std::vector<std::string> lines;
-    while (!text.empty()) {
-        const std::size_t end = std::min(text.find('\n'), text.size());
-        std::string_view line = text.substr(0, end);
-        if (end < text.size() && line.ends_with('\r')) {
-            line.remove_suffix(1);
-        }
-        if (!is_blank(line)) {
-            lines.emplace_back(line);
-        }
-        text.remove_prefix(std::min(end + 1, text.size()));
-    }
-    return lines;
 }
 
 std::optional<std::vector<PageImage>> render_current_sheet(const App& app) {

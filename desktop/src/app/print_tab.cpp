@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "app/card.hpp"
 #include "app/tabs.hpp"
 #include "app/texts.hpp"
 #include "app/theme.hpp"
@@ -13,8 +14,6 @@ namespace zemlitra {
 
 namespace {
 
-constexpr float kCardMargin = 16.0f;
-constexpr float kCardRounding = 16.0f;
 constexpr float kSpinnerSide = 28.0f;
 constexpr float kSaveRowWidth = 420.0f;
 
@@ -97,8 +96,7 @@ bool sheet_settings_ui(App& app) {
     changed |= paper_choice_ui(app);
     ImGui::Dummy(ImVec2(0.0f, 6.0f));
     body_label(tr(app.lang, TextKey::QuickWording));
-    // The quick-wording chips go here: quick_wording_chips_ui(app.lang,
-    // app.sheet.headline, app.wording_edited, changed).
+    quick_wording_chips_ui(app.lang, app.sheet.headline, app.wording_edited, changed);
     changed |= wording_fields_ui(app);
     changed |= headline_color_ui(app);
     changed |= ImGui::Checkbox(tr(app.lang, TextKey::CutFoldLines).data(), &app.sheet.guides);
@@ -106,9 +104,11 @@ bool sheet_settings_ui(App& app) {
 }
 
 bool print_side_frame_closure(App& app) {
-    begin_card(kCardMargin, kCardRounding);
-    const bool changed = sheet_settings_ui(app);
-    end_card();
+    bool changed = false;
+    {
+        const Card card;
+        changed = sheet_settings_ui(app);
+    }
     ImGui::Dummy(ImVec2(0.0f, 10.0f));
     styled_text_wrapped(app.fonts, FontFamily::Body, kBodySize, body_text_color(),
                         tr(app.lang, TextKey::PrintTip));

@@ -3,18 +3,19 @@
 #include <algorithm>
 #include <optional>
 
+#include "app/card.hpp"
+#include "app/export.hpp"
+#include "app/make/make.hpp"
 #include "app/tabs.hpp"
 #include "app/texts.hpp"
 #include "app/theme.hpp"
 #include "app/widgets.hpp"
-#include "log.hpp"
 
 namespace zemlitra {
 
 namespace {
 
 constexpr float kPictureBox = 360.0f;
-constexpr float kBlockMargin = 16.0f;
 constexpr float kBlockRounding = 10.0f;
 constexpr int kMaxTextRows = 8;
 
@@ -85,7 +86,7 @@ void warnings_ui(App& app, const Inspection& result) {
                                 "\xE2\x80\xA2 " + url_warning_text(app.lang, warning));
         }
     } else if (is_link(result.payload)) {
-        styled_text_wrapped(app.fonts, FontFamily::Body, kBodySize, success_text_color(),
+        styled_text_wrapped(app.fonts, FontFamily::Body, kBodySize, ok_text_color(),
                             tr(app.lang, TextKey::NoWarningSigns));
     }
 }
@@ -94,7 +95,7 @@ void inside_this_code_ui(App& app, const Inspection& result) {
     styled_text(app.fonts, FontFamily::Brand, 18.0f, body_text_color(),
                 tr(app.lang, TextKey::InsideThisCode));
     const TextKey kind =
-        result.payload ? kind_name_key(payload_kind(*result.payload)) : TextKey::KindText;
+        result.payload ? kind_label_key(payload_kind(*result.payload)) : TextKey::KindText;
     styled_text(app.fonts, FontFamily::Body, kBodySize, kAccent, tr(app.lang, kind));
 }
 
@@ -119,15 +120,6 @@ ScanAction scan_result_body_ui(App& app, const Inspection& result) {
     return scan_result_actions_ui(app, result);
 }
 
-void copy_text(App& app, const std::string& text, double now) {
-    if (!app.platform.put_clipboard_text(text)) {
-        log::get(log::Target::App).warn("clipboard: the clipboard cannot be reached");
-        app.show_toast(std::string(tr(app.lang, TextKey::CouldNotSave)), ToastKind::Warning, now);
-        return;
-    }
-    app.show_toast(std::string(tr(app.lang, TextKey::Copied)), ToastKind::Success, now);
-}
-
 // The result's content becomes the design of a new code on the Make tab.
 void make_static_copy(App& app, const Payload& payload) {
     app.design.payload = clone_payload(payload);
@@ -142,9 +134,11 @@ void scan_results_frame_ui(App& app, Frame& frame) {
     ImGui::BeginChild("##scan_results");
     for (std::size_t i = 0; i < app.scan_results.size(); ++i) {
         ImGui::PushID(static_cast<int>(i));
-        begin_card(kBlockMargin, kBlockRounding);
-        const ScanAction action = scan_result_body_ui(app, app.scan_results[i]);
-        end_card();
+        ScanAction action = ScanAction::None;
+        {
+            const Card block(0.0f, kBlockRounding);
+            action = scan_result_body_ui(app, app.scan_results[i]);
+        }
         ImGui::Dummy(ImVec2(0.0f, 8.0f));
         ImGui::PopID();
         if (action != ScanAction::None && !clicked) {
@@ -157,7 +151,7 @@ void scan_results_frame_ui(App& app, Frame& frame) {
     }
     const Inspection& result = app.scan_results[clicked->second];
     if (clicked->first == ScanAction::CopyText) {
-        copy_text(app, result.text, frame.now);
+        report_clipboard_copy(app, app.platform.put_clipboard_text(result.text), frame.now);
     } else {
         make_static_copy(app, *result.payload);
     }

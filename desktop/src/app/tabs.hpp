@@ -15,12 +15,15 @@
 
 namespace zemlitra {
 
-// True while the preview holds a rendering of the current design.
+// The preview's rendering of the current design; none when it did not render.
+inline const PreviewCode* rendered_preview(const App& app) {
+    return app.preview ? std::get_if<PreviewCode>(&*app.preview) : nullptr;
+}
 inline bool has_rendered_code(const App& app) {
-    return app.preview && std::holds_alternative<PreviewCode>(*app.preview);
+    return rendered_preview(app) != nullptr;
 }
 
-// Make tab (make_tab.cpp).
+// Make tab (make/).
 void refresh_preview(App& app, Frame& frame);
 void editor_side_panel_ui(App& app, Frame& frame);
 void editor_central_ui(App& app, Frame& frame);
@@ -35,8 +38,6 @@ void save_sheet(App& app, SheetFormat format, double now);
 std::string sheet_settings_key(const Sheet& sheet);
 // The current design on the sheet at full size, or none when it does not render.
 std::optional<std::vector<PageImage>> render_current_sheet(const App& app);
-// The non-blank lines of a details text, as typed.
-std::vector<std::string> sheet_detail_lines(std::string_view text);
 // True when the sheet settings changed.
 bool print_side_panel_ui(App& app, Frame& frame);
 void print_central_ui(App& app, Frame& frame, bool has_code);
@@ -44,6 +45,13 @@ void print_central_ui(App& app, Frame& frame, bool has_code);
 // Sheet wording (sheet_wording.cpp).
 // Words the sheet's headline and details for the design in the language.
 void apply_quick_wording(App& app);
+// The chips of ready-made headlines; a click sets the headline, marks the
+// wording edited and the sheet settings changed.
+void quick_wording_chips_ui(Lang lang, std::string& headline, bool& wording_edited,
+                            bool& settings_changed);
+// The sheet's detail lines of a details text: split at line feeds, without
+// the carriage return before one, blank lines left out.
+std::vector<std::string> sheet_detail_lines(std::string_view text);
 
 // Batch input files (batch/batch_file.cpp).
 inline constexpr std::size_t kMaxBatchFileBytes = 5 * 1024 * 1024;
@@ -77,7 +85,9 @@ void paste_scan_picture(App& app, double now);
 void scan_side_panel_ui(App& app, Frame& frame);
 void scan_results_panel_ui(App& app, Frame& frame);
 
-// My codes tab (my_codes_tab.cpp).
+// My codes tab (my_codes/).
+// One thumbnail entry per saved code: new ones empty, surplus ones dropped.
+void fit_thumbnails(App& app);
 void library_tab_ui(App& app, Frame& frame);
 bool delete_code_window_ui(App& app, Frame& frame);
 

@@ -6,7 +6,6 @@
 #include <optional>
 
 #include "zemlitra/link_warnings.hpp"
-#include "zemlitra/model.hpp"
 #include "zemlitra/text_pieces.hpp"
 #include "zemlitra/unicode.hpp"
 
@@ -1218,14 +1217,6 @@ std::string url_warning_text(Lang lang, const UrlWarning& warning) {
         default:
             return std::string(tr(lang, warning_key(warning.kind)));
     }
-}
-
-TextKey kind_name_key(PayloadKind kind) {
-    constexpr std::array<TextKey, kPayloadKindCount> kKeys = {
-        TextKey::KindLink,  TextKey::KindReview,   TextKey::KindWifi,   TextKey::KindContact,
-        TextKey::KindEmail, TextKey::KindPhone,    TextKey::KindSms,    TextKey::KindText,
-        TextKey::KindEvent, TextKey::KindLocation, TextKey::KindPayment};
-    return kKeys[static_cast<std::size_t>(kind)];
 }
 
 Lang detect_language() {

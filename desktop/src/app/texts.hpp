@@ -11,7 +11,6 @@
 namespace zemlitra {
 
 struct UrlWarning;
-enum class PayloadKind : std::uint8_t;
 
 enum class TextKey : std::uint8_t {
     GettingReady = 0,
@@ -202,9 +201,6 @@ inline constexpr int kTextKeyCount = 183;
 
 // The text of one cell; static, never empty.
 std::string_view tr(Lang lang, TextKey key);
-
-// The name of a kind of content: "Link", "Wi-Fi", ...
-TextKey kind_name_key(PayloadKind kind);
 
 // The sentence that explains one link warning.
 std::string url_warning_text(Lang lang, const UrlWarning& warning);

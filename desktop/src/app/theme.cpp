@@ -107,14 +107,5 @@ ImVec4 control_outline_color() {
 ImVec4 shortcut_key_fill_color() {
     return by_look(0x38324E, 0xFBF1DC);
 }
-ImVec4 success_text_color() {
-    return by_look(0x5CD08F, 0x1F8A4C);
-}
-ImVec4 card_fill_color() {
-    return by_look(0x272338, 0xFFFFFF);
-}
-ImVec4 card_outline_color() {
-    return by_look(0x3D3756, 0xF0E4CC);
-}
 
 }  // namespace zemlitra

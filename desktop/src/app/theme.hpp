@@ -32,8 +32,5 @@ ImVec4 page_fill_color();
 ImVec4 bar_fill_color();
 ImVec4 control_outline_color();
 ImVec4 shortcut_key_fill_color();
-ImVec4 success_text_color();
-ImVec4 card_fill_color();
-ImVec4 card_outline_color();
 
 }  // namespace zemlitra

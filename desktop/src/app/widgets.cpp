@@ -1,11 +1,9 @@
 #include "app/widgets.hpp"
 
-#include <imgui_internal.h>
 #include <imgui_stdlib.h>
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include "app/theme.hpp"
 
@@ -34,24 +32,6 @@ void draw_badge(ImDrawList& draw, ImVec2 c, ImU32 fill, bool ok) {
         draw.AddLine(ImVec2(c.x, c.y - 5.0f), ImVec2(c.x, c.y + 1.5f), white, 2.4f);
         draw.AddCircleFilled(ImVec2(c.x, c.y + 5.0f), 1.4f, white, 12);
     }
-}
-
-// A card being drawn: its content goes to the front channel, its frame is
-// drawn behind once its height is known.
-struct OpenCard {
-    ImDrawListSplitter splitter;
-    ImVec2 start;
-    float width;
-    float margin;
-    float rounding;
-};
-std::vector<OpenCard> open_cards;
-
-// Moves the right edge of the current window's content region.
-void shift_content_right_edge(float by) {
-    ImGuiWindow& window = *ImGui::GetCurrentWindow();
-    window.WorkRect.Max.x += by;
-    window.ContentRegionRect.Max.x += by;
 }
 
 }  // namespace
@@ -148,38 +128,6 @@ bool link_label(std::string_view text) {
                                             ImGui::ColorConvertFloat4ToU32(kAccent));
     }
     return ImGui::IsItemClicked();
-}
-
-void begin_card(float margin, float rounding) {
-    OpenCard& card = open_cards.emplace_back();
-    card.start = ImGui::GetCursorScreenPos();
-    card.width = ImGui::GetContentRegionAvail().x;
-    card.margin = margin;
-    card.rounding = rounding;
-    card.splitter.Split(ImGui::GetWindowDrawList(), 2);
-    card.splitter.SetCurrentChannel(ImGui::GetWindowDrawList(), 1);
-    ImGui::SetCursorScreenPos(ImVec2(card.start.x, card.start.y + margin));
-    ImGui::Indent(margin);
-    shift_content_right_edge(-margin);
-    ImGui::BeginGroup();
-}
-
-void end_card() {
-    OpenCard& card = open_cards.back();
-    ImGui::EndGroup();
-    shift_content_right_edge(card.margin);
-    ImGui::Unindent(card.margin);
-    const ImVec2 end(card.start.x + card.width, ImGui::GetItemRectMax().y + card.margin);
-    ImDrawList& draw = *ImGui::GetWindowDrawList();
-    card.splitter.SetCurrentChannel(&draw, 0);
-    draw.AddRectFilled(card.start, end, ImGui::ColorConvertFloat4ToU32(card_fill_color()),
-                       card.rounding);
-    draw.AddRect(card.start, end, ImGui::ColorConvertFloat4ToU32(card_outline_color()),
-                 card.rounding, ImDrawFlags_None, 1.0f);
-    card.splitter.Merge(&draw);
-    ImGui::SetCursorScreenPos(card.start);
-    ImGui::Dummy(ImVec2(card.width, end.y - card.start.y));
-    open_cards.pop_back();
 }
 
 bool close_button() {

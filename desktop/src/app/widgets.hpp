@@ -43,10 +43,4 @@ void spinner(float diameter, double now);
 // Text in the link colour, underlined while hovered; true when clicked.
 bool link_label(std::string_view text);
 
-// A block filled and outlined in the card colours around everything drawn
-// between the two calls, with `margin` inside on every side; widgets as wide
-// as the available width stay inside it. Blocks may nest.
-void begin_card(float margin, float rounding);
-void end_card();
-
 }  // namespace zemlitra
