@@ -136,10 +136,10 @@ void sheet_picture_ui(App& app, Frame& frame, const Texture& texture) {
     ImGui::SetCursorPosX(ImGui::GetCursorPosX() + std::max(0.0f, (available.x - shown.x) / 2.0f));
     const ImVec2 corner = ImGui::GetCursorScreenPos();
     ImGui::Image(texture.id(), shown);
-    ImGui::GetWindowDrawList()->AddRect(
-        ImVec2(corner.x - 1.0f, corner.y - 1.0f),
-        ImVec2(corner.x + shown.x + 1.0f, corner.y + shown.y + 1.0f),
-        ImGui::ColorConvertFloat4ToU32(rgb(0xBEBEBE)));
+    // On the page's own edge: a line outside it would be cut off at the top
+    // of the panel.
+    ImGui::GetWindowDrawList()->AddRect(corner, ImVec2(corner.x + shown.x, corner.y + shown.y),
+                                        ImGui::ColorConvertFloat4ToU32(rgb(0xBEBEBE)));
     ImGui::Dummy(ImVec2(0.0f, 10.0f));
     sheet_save_buttons_ui(app, frame, available.x);
 }
