@@ -53,12 +53,27 @@ void draw_fold_line(PageImage& page, std::int32_t y, std::uint32_t length) {
     }
 }
 
+const Bitmap& ScaledCode::at_side(std::uint32_t side) {
+    if (side_ != side) {
+        const ResizeFilter filter =
+            code_->width >= side ? ResizeFilter::Lanczos3 : ResizeFilter::Nearest;
+        scaled_ = resize(*code_, side, side, filter);
+        side_ = side;
+    }
+    return scaled_;
+}
+
 void blit_qr_image(PageImage& page, const Bitmap& code, std::int32_t x, std::int32_t y,
                    std::uint32_t side) {
-    if (side == 0 || code.width == 0 || code.height == 0)
+    ScaledCode scaled(code);
+    blit_qr_image(page, scaled, x, y, side);
+}
+
+void blit_qr_image(PageImage& page, ScaledCode& code, std::int32_t x, std::int32_t y,
+                   std::uint32_t side) {
+    if (side == 0 || code.source().width == 0 || code.source().height == 0)
         return;
-    const ResizeFilter filter = code.width >= side ? ResizeFilter::Lanczos3 : ResizeFilter::Nearest;
-    const Bitmap scaled = resize(code, side, side, filter);
+    const Bitmap& scaled = code.at_side(side);
     for (std::uint32_t row = 0; row < side; ++row) {
         const std::uint8_t* source = &scaled.pixels[std::size_t{row} * side * 4];
         for (std::uint32_t column = 0; column < side; ++column, source += 4) {
