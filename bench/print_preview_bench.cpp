@@ -7,18 +7,28 @@
 namespace zemlitra {
 namespace {
 
-// The Print tab's preview refresh for a Letter sticker sheet: the code
-// rendered at the sticker size, laid out in every cell, and the page reduced
-// to a third with the triangle filter. Uploading the texture is left out.
-void letter_sticker_preview(benchmark::State& state) {
-    Design design;
-    design.payload = Link{"https://example.com/menu"};
+Sheet letter_stickers() {
     Sheet sheet;
     sheet.template_ = SheetTemplate::Stickers;
     sheet.paper = Paper::Letter;
     sheet.headline = "Scan for our menu";
     sheet.details = {"https://example.com/menu"};
     sheet.footer = "Corner Cafe";
+    return sheet;
+}
+
+Design menu_link() {
+    Design design;
+    design.payload = Link{"https://example.com/menu"};
+    return design;
+}
+
+// The Print tab's preview refresh for a Letter sticker sheet: the code
+// rendered at the sticker size, laid out in every cell, and the page reduced
+// to a third with the triangle filter. Uploading the texture is left out.
+void letter_sticker_preview(benchmark::State& state) {
+    const Design design = menu_link();
+    const Sheet sheet = letter_stickers();
     for (auto _ : state) {
         const RenderedCode code = render_design(design, 450).value();
         std::vector<PageImage> pages = render_layout_preview(sheet, code.image);
@@ -30,6 +40,17 @@ void letter_sticker_preview(benchmark::State& state) {
 }
 
 BENCHMARK(letter_sticker_preview)->Unit(benchmark::kMillisecond);
+
+// Only the layout of the same sheet: the code in its twenty cells, and the labels.
+void letter_sticker_layout(benchmark::State& state) {
+    const RenderedCode code = render_design(menu_link(), 450).value();
+    const Sheet sheet = letter_stickers();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(render_layout_preview(sheet, code.image));
+    }
+}
+
+BENCHMARK(letter_sticker_layout)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zemlitra
