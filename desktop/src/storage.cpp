@@ -167,8 +167,7 @@ std::optional<std::string> LibraryStore::save(Library library) {
     library.schema = 1;
     if (library.last_dir && !is_valid_utf8(*library.last_dir)) {
         log::get(log::Target::Storage)
-            .warn("last folder {} is not valid UTF-8; saved without it",
-                  to_valid_utf8(*library.last_dir));
+            .warn("last folder {} is not valid UTF-8; saved without it", *library.last_dir);
         library.last_dir.reset();
     }
     auto error = write_files(library);

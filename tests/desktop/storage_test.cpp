@@ -1,6 +1,7 @@
 #include "storage.hpp"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spdlog/sinks/base_sink.h>
@@ -174,6 +175,25 @@ TEST_F(Storage, DamagedFileWithGoodBackupIsRestoredAndTheBackupSurvivesTheNextSa
 
     ASSERT_EQ(store.save(library_named("again")), std::nullopt);
     EXPECT_EQ(loaded(backup()), library_named("edited"));
+}
+
+TEST_F(Storage, DamagedFileIsLoggedByLineAndColumnWithoutItsContent) {
+    fs::create_directories(dir_);
+    std::string damaged = pretty(library_named("cafe"));
+    const std::size_t password = damaged.find("\"secret\"");
+    ASSERT_NE(password, std::string::npos);
+    damaged.replace(password, 8, "\"hunter2\xFF \t  ");  // an unclosed, damaged string
+    write_file(file(), damaged);
+
+    LibraryStore(dir_).load_at_startup(kStartTime);
+    ASSERT_EQ(sink_->records.size(), 1u);
+    const std::string& warning = sink_->records[0].message;
+    const auto line = 1 + std::count(damaged.begin(), damaged.begin() + password, '\n');
+    EXPECT_TRUE(warning.starts_with(
+        fmt::format("codes.json unreadable (parse error at line {}, column ", line)))
+        << warning;
+    EXPECT_TRUE(warning.ends_with("); trying backup")) << warning;
+    EXPECT_EQ(warning.find("hunter"), std::string::npos) << warning;
 }
 
 TEST_F(Storage, DamagedFileThatCannotBeMovedStaysAndIsCopiedAsideBeforeTheNextSave) {
