@@ -23,19 +23,19 @@ std::map<std::pair<float, float>, ImWchar> glyphs_by_uv() {
     return glyphs;
 }
 
-std::string read_back(const ImDrawData& data) {
+std::vector<DrawnGlyph> read_back(const ImDrawData& data) {
     const auto glyphs = glyphs_by_uv();
-    std::string text;
+    std::vector<DrawnGlyph> drawn;
     for (int l = 0; l < data.CmdListsCount; ++l) {
         const ImDrawList& list = *data.CmdLists[l];
         for (int v = 0; v + 3 < list.VtxBuffer.Size; v += 4) {
             const ImVec2 uv = list.VtxBuffer[v].uv;
             if (auto found = glyphs.find({uv.x, uv.y}); found != glyphs.end()) {
-                append_utf8(text, found->second);
+                drawn.push_back({found->second, list.VtxBuffer[v].pos, list.VtxBuffer[v + 2].pos});
             }
         }
     }
-    return text;
+    return drawn;
 }
 
 }  // namespace
@@ -69,7 +69,11 @@ Frame HeadlessApp::frame_at(double now) {
     frame.system_theme = platform.system_theme();
     update(*app_, frame);
     ImGui::Render();
-    drawn_ = read_back(*ImGui::GetDrawData());
+    glyphs_ = read_back(*ImGui::GetDrawData());
+    drawn_.clear();
+    for (const DrawnGlyph& glyph : glyphs_) {
+        append_utf8(drawn_, glyph.codepoint);
+    }
     return frame;
 }
 

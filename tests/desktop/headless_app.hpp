@@ -8,11 +8,19 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/app.hpp"
 #include "desktop/fake_platform.hpp"
 
 namespace zemlitra::testing {
+
+// One glyph drawn in the last frame, with the box of its picture.
+struct DrawnGlyph {
+    ImWchar codepoint;
+    ImVec2 min;
+    ImVec2 max;
+};
 
 class HeadlessApp {
   public:
@@ -26,6 +34,7 @@ class HeadlessApp {
 
     // The glyphs of the last frame in drawing order; spaces are not drawn.
     const std::string& drawn_text() const { return drawn_; }
+    const std::vector<DrawnGlyph>& drawn_glyphs() const { return glyphs_; }
 
     App& app() { return *app_; }
     FakePlatform platform;
@@ -35,6 +44,7 @@ class HeadlessApp {
     ImGuiContext* context_;
     double last_ = 0.0;
     std::string drawn_;
+    std::vector<DrawnGlyph> glyphs_;
     std::unique_ptr<App> app_;
 };
 
