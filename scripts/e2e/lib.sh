@@ -71,8 +71,12 @@ e2e_start_app() {
     e2e_app_pid=$!
     e2e_window=$(timeout 20 xdotool search --sync --onlyvisible --class Tarnquill.Zemlitra |
         head -n 1) || e2e_fail "no window with the class Tarnquill.Zemlitra appeared"
-    xdotool windowmove "$e2e_window" 0 0
     e2e_until 20 e2e_top_bar_shown || e2e_fail "the top bar never showed"
+    # SDL takes a move to 0,0 as no move at all when no other came before
+    # it, and would then put every click off by its first position; a step
+    # through 1,1 makes it see both.
+    xdotool windowmove --sync "$e2e_window" 1 1
+    xdotool windowmove --sync "$e2e_window" 0 0
 }
 
 # Ends the program with SIGTERM and checks that it ended well.
@@ -95,6 +99,19 @@ e2e_screenshot() {
 # the region (WxH+X+Y) of the picture.
 e2e_count_colour() {
     convert "$1" -crop "$2" +repage -depth 8 txt:- | grep -ci "$3" || true
+}
+
+# e2e_colour_centre FILE GEOMETRY COLOUR: "X Y", the centre of the pixels of
+# the colour in the region (WxH+X+Y), in the picture's coordinates; fails
+# when there is none.
+e2e_colour_centre() {
+    left=${2#*+}
+    top=${left#*+}
+    left=${left%%+*}
+    convert "$1" -crop "$2" +repage -depth 8 txt:- | grep -i "$3" |
+        awk -F'[,:]' -v left="$left" -v top="$top" \
+            '{ x += $1; y += $2; n++ }
+             END { if (n == 0) exit 1; printf "%d %d\n", left + x / n, top + y / n }'
 }
 
 # The selected tab, right of the product name, is filled with the accent

@@ -4,7 +4,6 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <spdlog/sinks/base_sink.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -16,6 +15,7 @@
 #include <random>
 #include <thread>
 
+#include "desktop/log_capture.hpp"
 #include "desktop/scoped_env.hpp"
 #include "log.hpp"
 #include "support/files.hpp"
@@ -25,28 +25,12 @@ namespace zemlitra {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::CaptureSink;
 using testing::read_file;
+using testing::Record;
 using testing::ScopedEnv;
 using testing::TempDir;
 using testing::write_file;
-
-struct Record {
-    std::string target;
-    spdlog::level::level_enum level;
-    std::string message;
-};
-
-class CaptureSink final : public spdlog::sinks::base_sink<std::mutex> {
-  public:
-    std::vector<Record> records;
-
-  protected:
-    void sink_it_(const spdlog::details::log_msg& msg) override {
-        records.push_back({std::string(msg.logger_name.data(), msg.logger_name.size()), msg.level,
-                           std::string(msg.payload.data(), msg.payload.size())});
-    }
-    void flush_() override {}
-};
 
 unsigned mode_of(const fs::path& path) {
     struct stat st {};

@@ -5,13 +5,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/app.hpp"
 #include "zemlitra/model.hpp"
 
 namespace zemlitra {
 
-// Make tab (make_tab.cpp).
+// Make tab (make/).
 void refresh_preview(App& app, Frame& frame);
 void editor_side_panel_ui(App& app, Frame& frame);
 void editor_central_ui(App& app, Frame& frame);
@@ -33,6 +34,13 @@ void print_central_ui(App& app, Frame& frame, bool has_code);
 // Sheet wording (sheet_wording.cpp).
 // Words the sheet's headline and details for the design in the language.
 void apply_quick_wording(App& app);
+// The chips of ready-made headlines; a click sets the headline, marks the
+// wording edited and the sheet settings changed.
+void quick_wording_chips_ui(Lang lang, std::string& headline, bool& wording_edited,
+                            bool& settings_changed);
+// The sheet's detail lines of a details text: split at line feeds, without
+// the carriage return before one, blank lines left out.
+std::vector<std::string> sheet_detail_lines(std::string_view text);
 
 // Batch input files (batch/batch_file.cpp).
 void open_batch_file(App& app, double now);
@@ -51,7 +59,9 @@ void open_scan_picture(App& app, double now);
 void scan_side_panel_ui(App& app, Frame& frame);
 void scan_results_panel_ui(App& app, Frame& frame);
 
-// My codes tab (my_codes_tab.cpp).
+// My codes tab (my_codes/).
+// One thumbnail entry per saved code: new ones empty, surplus ones dropped.
+void fit_thumbnails(App& app);
 void library_tab_ui(App& app, Frame& frame);
 bool delete_code_window_ui(App& app, Frame& frame);
 

@@ -98,6 +98,9 @@ const TabLayout kTabLayouts[kTabCount] = {
 
 void current_tab_panels(App& app, Frame& frame) {
     const TabLayout& layout = kTabLayouts[static_cast<std::size_t>(app.tab)];
+    if (app.tab == Tab::MyCodes) {
+        fit_thumbnails(app);
+    }
     const float left =
         layout.side ? side_panel(layout.side_id, layout.side_width, app, frame, layout.side) : 0.0f;
     central_panel(layout.central_id, left, app, frame, layout.central);
