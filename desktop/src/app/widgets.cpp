@@ -106,7 +106,7 @@ void notice_frame_ui(const Fonts& fonts, std::string_view text, const ImVec4& co
 }
 
 bool close_button() {
-    return ImGui::SmallButton("\xC3\x97");
+    return ImGui::SmallButton(kCloseMark);
 }
 
 }  // namespace zemlitra
