@@ -75,6 +75,20 @@ float pixel_scale(SDL_Window* window) {
     return width > 0 ? std::max(1.0f, static_cast<float>(drawable_width) / width) : 1.0f;
 }
 
+// The toolkit's SDL layer takes the mouse from SDL's global mouse state,
+// which some X servers leave stale (no input-extension events, as on Xvfb),
+// and from a window position that no window manager may have reported. The
+// position SDL's own events give inside the window is always current.
+void use_window_mouse_position(SDL_Window* window) {
+    if (SDL_GetMouseFocus() != window) {
+        return;
+    }
+    int x = 0;
+    int y = 0;
+    SDL_GetMouseState(&x, &y);
+    ImGui::GetIO().MousePos = ImVec2(static_cast<float>(x), static_cast<float>(y));
+}
+
 // Loads the fonts for the scale and makes text sharp at it.
 Fonts load_fonts(float scale) {
     ImGuiIO& io = ImGui::GetIO();
@@ -273,6 +287,7 @@ class Window {
         last_frame_at_ = clock_seconds();
         ImGui_ImplOpenGL3_NewFrame();
         ImGui_ImplSDL2_NewFrame();
+        use_window_mouse_position(window_);
         ImGui::NewFrame();
         frame.now = ImGui::GetTime();
         frame.system_theme = platform_->system_theme();

@@ -33,10 +33,10 @@ std::map<std::pair<float, float>, Glyph> glyphs_by_uv() {
 
 // A glyph is a quad of four vertices from its picture's top-left corner to
 // its bottom-right one; shapes between glyphs may have any vertex count.
-void read_back(const ImDrawData& data, std::string& text, std::vector<ImVec2>& positions) {
+void read_back(const ImDrawData& data, std::string& text, std::vector<DrawnGlyph>& drawn) {
     const auto glyphs = glyphs_by_uv();
     text.clear();
-    positions.clear();
+    drawn.clear();
     for (int l = 0; l < data.CmdListsCount; ++l) {
         const ImVector<ImDrawVert>& vertices = data.CmdLists[l]->VtxBuffer;
         for (int v = 0; v + 3 < vertices.Size;) {
@@ -49,7 +49,7 @@ void read_back(const ImDrawData& data, std::string& text, std::vector<ImVec2>& p
                 continue;
             }
             append_utf8(text, found->second.code_point);
-            positions.push_back(vertices[v].pos);
+            drawn.push_back({found->second.code_point, vertices[v].pos, vertices[v + 2].pos});
             v += 4;
         }
     }
@@ -95,7 +95,7 @@ Frame HeadlessApp::run_frame(double now, std::vector<std::filesystem::path> drop
     update(*app_, frame);
     ImGui::Render();
     if (read_back_text) {
-        read_back(*ImGui::GetDrawData(), drawn_, glyph_positions_);
+        read_back(*ImGui::GetDrawData(), drawn_, glyphs_);
     }
     return frame;
 }
@@ -110,7 +110,7 @@ std::optional<ImVec2> HeadlessApp::text_position(std::string_view text,
     if (at == std::string::npos || wanted.empty()) {
         return std::nullopt;
     }
-    return glyph_positions_[count_scalars(std::string_view(drawn_).substr(0, at))];
+    return glyphs_[count_scalars(std::string_view(drawn_).substr(0, at))].min;
 }
 
 void HeadlessApp::move_mouse(ImVec2 pos) {

@@ -18,6 +18,13 @@
 
 namespace zemlitra::testing {
 
+// One glyph drawn in the last frame, with the box of its picture.
+struct DrawnGlyph {
+    ImWchar codepoint;
+    ImVec2 min;
+    ImVec2 max;
+};
+
 class HeadlessApp {
   public:
     explicit HeadlessApp(const std::filesystem::path& data_dir);
@@ -30,6 +37,7 @@ class HeadlessApp {
 
     // The glyphs of the last frame in drawing order; spaces are not drawn.
     const std::string& drawn_text() const { return drawn_; }
+    const std::vector<DrawnGlyph>& drawn_glyphs() const { return glyphs_; }
     // Where the first glyph of the text (spaces left out) was drawn in the
     // last frame, at its `occurrence`-th appearance; none when not drawn.
     std::optional<ImVec2> text_position(std::string_view text, std::size_t occurrence = 0) const;
@@ -71,7 +79,7 @@ class HeadlessApp {
     ImGuiContext* context_;
     double last_ = 0.0;
     std::string drawn_;
-    std::vector<ImVec2> glyph_positions_;  // one per code point of drawn_
+    std::vector<DrawnGlyph> glyphs_;  // one per code point of drawn_
     std::unique_ptr<App> app_;
 };
 

@@ -131,7 +131,7 @@ bool link_label(std::string_view text) {
 }
 
 bool close_button() {
-    return ImGui::SmallButton("\xC3\x97");
+    return ImGui::SmallButton(kCloseMark);
 }
 
 }  // namespace zemlitra

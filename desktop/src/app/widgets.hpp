@@ -32,6 +32,7 @@ bool primary_button(std::string_view label);
 void notice_frame_ui(const Fonts& fonts, std::string_view text, const ImVec4& color, bool ok);
 
 // A small "×" button; true when clicked.
+inline constexpr const char* kCloseMark = "\xC3\x97";
 bool close_button();
 
 // The leading space that centres a badge of 26 and a text of `text_width`.
