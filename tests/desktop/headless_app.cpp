@@ -1,5 +1,7 @@
 #include "desktop/headless_app.hpp"
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <utility>
 
@@ -78,6 +80,10 @@ HeadlessApp::~HeadlessApp() {
 }
 
 Frame HeadlessApp::frame_at(double now) {
+    return run_frame(now, {});
+}
+
+Frame HeadlessApp::run_frame(double now, std::vector<std::filesystem::path> dropped) {
     ImGuiIO& io = ImGui::GetIO();
     io.DeltaTime = static_cast<float>(std::max(1e-4, now - last_));
     last_ = now;
@@ -85,6 +91,7 @@ Frame HeadlessApp::frame_at(double now) {
     Frame frame;
     frame.now = now;
     frame.system_theme = platform.system_theme();
+    frame.dropped_files = std::move(dropped);
     update(*app_, frame);
     ImGui::Render();
     if (read_back_text) {
@@ -149,6 +156,33 @@ void HeadlessApp::press_enter(double now) {
     frame_at(now);
     io.KeysDown[kEnterKey] = false;
     frame_at(now + 0.05);
+}
+
+void HeadlessApp::scroll(ImVec2 pos, float notches, double now) {
+    ImGuiIO& io = ImGui::GetIO();
+    io.MousePos = pos;
+    io.MouseWheel = notches;
+    frame_at(now);
+}
+
+Frame HeadlessApp::hold_keys(const std::vector<Key>& keys, bool ctrl, bool shift, double now) {
+    ImGuiIO& io = ImGui::GetIO();
+    std::fill(std::begin(io.KeysDown), std::end(io.KeysDown), false);
+    for (const Key key : keys) {
+        io.KeysDown[static_cast<int>(key)] = true;
+    }
+    io.KeyCtrl = ctrl;
+    io.KeyShift = shift;
+    return frame_at(now);
+}
+
+void HeadlessApp::press_keys(const std::vector<Key>& keys, bool ctrl, bool shift, double now) {
+    hold_keys(keys, ctrl, shift, now);
+    hold_keys({}, false, false, now + 0.05);
+}
+
+Frame HeadlessApp::drop_files(std::vector<std::filesystem::path> files, double now) {
+    return run_frame(now, std::move(files));
 }
 
 std::string without_spaces(std::string_view text) {

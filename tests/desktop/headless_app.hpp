@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/app.hpp"
+#include "app/keys.hpp"
 #include "desktop/fake_platform.hpp"
 
 namespace zemlitra::testing {
@@ -54,6 +55,17 @@ class HeadlessApp {
     void type(std::string_view text, double now);
     // Presses and releases Enter over two frames from `now`.
     void press_enter(double now);
+    // Turns the mouse wheel over `pos` by `notches` (negative: down) during
+    // one frame at `now`.
+    void scroll(ImVec2 pos, float notches, double now);
+    // Holds the keys down, Ctrl and Shift as asked and every other key up,
+    // during one frame at `now`; they stay so until the next key input.
+    Frame hold_keys(const std::vector<Key>& keys, bool ctrl, bool shift, double now);
+    // Holds the keys in one frame at `now` and lets them and the modifiers go
+    // in a second one 0.05 s later.
+    void press_keys(const std::vector<Key>& keys, bool ctrl, bool shift, double now);
+    // One frame at `now` in which the files were dropped on the window.
+    Frame drop_files(std::vector<std::filesystem::path> files, double now);
 
     App& app() { return *app_; }
     FakePlatform platform;
@@ -62,6 +74,8 @@ class HeadlessApp {
     FakeTextures textures;
 
   private:
+    Frame run_frame(double now, std::vector<std::filesystem::path> dropped);
+
     ImGuiContext* context_;
     double last_ = 0.0;
     std::string drawn_;

@@ -69,17 +69,6 @@ void centered_text(const Fonts& fonts, FontFamily family, float size, const ImVe
     styled_text(fonts, family, size, color, text);
 }
 
-void spinner(float diameter, double now) {
-    const ImVec2 corner = ImGui::GetCursorScreenPos();
-    ImGui::Dummy(ImVec2(diameter, diameter));
-    const float radius = diameter / 2.0f - 2.0f;
-    const ImVec2 centre(corner.x + diameter / 2.0f, corner.y + diameter / 2.0f);
-    const float start = static_cast<float>(std::fmod(now * 6.0, 2.0 * M_PI));
-    ImDrawList& draw = *ImGui::GetWindowDrawList();
-    draw.PathArcTo(centre, radius, start, start + 4.2f, 24);
-    draw.PathStroke(ImGui::ColorConvertFloat4ToU32(kAccent), ImDrawFlags_None, 3.0f);
-}
-
 void loading_ui(App& app, Frame& frame) {
     const float window_width = ImGui::GetWindowWidth();
     ImGui::Dummy(ImVec2(0.0f, ImGui::GetContentRegionAvail().y * 0.28f));
