@@ -120,7 +120,7 @@ Expected<BatchFile, BatchFailure> run_zip(const BatchWork& work, unsigned thread
 std::size_t pages_in_flight(const Sheet& sheet, unsigned threads) {
     const PageSize page = page_size(sheet.paper);
     const std::size_t raster = std::size_t{page.width} * page.height * 3;
-    const std::size_t side = sheet_code_size(sheet.template_, sheet.paper);
+    const std::size_t side = sheet_code_px(sheet.template_, sheet.paper);
     const std::size_t codes = codes_per_page(sheet.template_) * side * side * 4;
     const std::size_t panel = sheet.template_ == SheetTemplate::TableTent ? raster / 2 : 0;
     const std::size_t bytes = std::max(raster + panel + codes, 2 * raster);
@@ -131,7 +131,7 @@ std::size_t pages_in_flight(const Sheet& sheet, unsigned threads) {
 // gone once it is drawn.
 Expected<PageImage, RowError> sheet_page(const BatchWork& work, std::size_t first,
                                          std::size_t count) {
-    const std::uint32_t px = sheet_code_size(work.sheet.template_, work.sheet.paper);
+    const std::uint32_t px = sheet_code_px(work.sheet.template_, work.sheet.paper);
     std::vector<std::optional<Expected<RenderedCode, CoreError>>> codes(count);
     oneapi::tbb::parallel_for(std::size_t{0}, count,
                               [&](std::size_t i) { codes[i] = render_row(work, first + i, px); });

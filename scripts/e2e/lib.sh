@@ -108,6 +108,13 @@ e2e_shows() {
     [ "$(e2e_count_colour "$1" "$2" "$3")" -ge "$4" ]
 }
 
+# e2e_count_dark FILE GEOMETRY: pixels darker than a quarter of full
+# brightness in the region (WxH+X+Y) of the picture.
+e2e_count_dark() {
+    convert "$1" -crop "$2" +repage -colorspace Gray -threshold 25% -negate \
+        -format '%[fx:round(mean*w*h)]' info:
+}
+
 # e2e_colour_centre FILE GEOMETRY COLOUR: "X Y", the centre of the pixels of
 # the colour in the region (WxH+X+Y), in the picture's coordinates; fails
 # when there is none.
@@ -167,12 +174,26 @@ e2e_wait_dialog() {
     xdotool windowactivate --sync "$dialog" 2>/dev/null || xdotool windowfocus --sync "$dialog"
 }
 
+e2e_no_dialog() { ! e2e_other_window >/dev/null; }
+
+# Presses Return until the dialog has closed: a Return that comes while the
+# dialog is still completing the typed name is taken by the completion.
+e2e_confirm_dialog() {
+    for try in 1 2 3 4 5; do
+        e2e_key Return
+        if e2e_until 2 e2e_no_dialog; then
+            return 0
+        fi
+    done
+    e2e_fail "the file dialog did not close"
+}
+
 # e2e_save_dialog PATH: completes the open save dialog with a full path.
 e2e_save_dialog() {
     e2e_wait_dialog
     e2e_key ctrl+a
     e2e_type "$1"
-    e2e_key Return
+    e2e_confirm_dialog
 }
 
 # e2e_open_dialog PATH: completes the open file dialog with a full path.
@@ -180,5 +201,5 @@ e2e_open_dialog() {
     e2e_wait_dialog
     e2e_key ctrl+l
     e2e_type "$1"
-    e2e_key Return
+    e2e_confirm_dialog
 }

@@ -81,7 +81,7 @@ class BatchApp : public testing::BatchTest {
     Bitmap sheet_code(const std::string& url, const Sheet& sheet) const {
         Design design;
         design.payload = Link{url};
-        return render_design(design, sheet_code_size(sheet.template_, sheet.paper))->image;
+        return render_design(design, sheet_code_px(sheet.template_, sheet.paper))->image;
     }
 
     testing::LogCapture log_;

@@ -49,6 +49,9 @@ class FakePlatform final : public Platform {
         return true;
     }
     bool put_clipboard_text(std::string_view text) override {
+        if (clipboard_fails) {
+            return false;
+        }
         clipboard_texts.emplace_back(text);
         return true;
     }

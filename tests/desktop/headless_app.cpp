@@ -1,5 +1,7 @@
 #include "desktop/headless_app.hpp"
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <utility>
 
@@ -31,8 +33,7 @@ std::map<std::pair<float, float>, Glyph> glyphs_by_uv() {
 
 // A glyph is a quad of four vertices from its picture's top-left corner to
 // its bottom-right one; shapes between glyphs may have any vertex count.
-void read_back(const ImDrawData& data, std::string& text,
-               std::vector<HeadlessApp::DrawnGlyph>& drawn) {
+void read_back(const ImDrawData& data, std::string& text, std::vector<DrawnGlyph>& drawn) {
     const auto glyphs = glyphs_by_uv();
     text.clear();
     drawn.clear();
@@ -48,7 +49,8 @@ void read_back(const ImDrawData& data, std::string& text,
                 continue;
             }
             append_utf8(text, found->second.code_point);
-            drawn.push_back({vertices[v].pos, vertices[v].col});
+            drawn.push_back(
+                {found->second.code_point, vertices[v].pos, vertices[v + 2].pos, vertices[v].col});
             v += 4;
         }
     }
@@ -79,6 +81,10 @@ HeadlessApp::~HeadlessApp() {
 }
 
 Frame HeadlessApp::frame_at(double now) {
+    return run_frame(now, {});
+}
+
+Frame HeadlessApp::run_frame(double now, std::vector<std::filesystem::path> dropped) {
     ImGuiIO& io = ImGui::GetIO();
     io.DeltaTime = static_cast<float>(std::max(1e-4, now - last_));
     last_ = now;
@@ -86,6 +92,7 @@ Frame HeadlessApp::frame_at(double now) {
     Frame frame;
     frame.now = now;
     frame.system_theme = platform.system_theme();
+    frame.dropped_files = std::move(dropped);
     update(*app_, frame);
     ImGui::Render();
     if (read_back_text) {
@@ -94,8 +101,8 @@ Frame HeadlessApp::frame_at(double now) {
     return frame;
 }
 
-std::optional<HeadlessApp::DrawnGlyph> HeadlessApp::first_glyph(std::string_view text,
-                                                                std::size_t occurrence) const {
+std::optional<DrawnGlyph> HeadlessApp::first_glyph(std::string_view text,
+                                                   std::size_t occurrence) const {
     const std::string wanted = without_spaces(text);
     std::size_t at = drawn_.find(wanted);
     for (; at != std::string::npos && occurrence > 0; --occurrence) {
@@ -110,7 +117,7 @@ std::optional<HeadlessApp::DrawnGlyph> HeadlessApp::first_glyph(std::string_view
 std::optional<ImVec2> HeadlessApp::text_position(std::string_view text,
                                                  std::size_t occurrence) const {
     const auto glyph = first_glyph(text, occurrence);
-    return glyph ? std::optional(glyph->pos) : std::nullopt;
+    return glyph ? std::optional(glyph->min) : std::nullopt;
 }
 
 std::optional<ImU32> HeadlessApp::text_color(std::string_view text, std::size_t occurrence) const {
@@ -161,6 +168,33 @@ void HeadlessApp::press_enter(double now) {
     frame_at(now);
     io.KeysDown[kEnterKey] = false;
     frame_at(now + 0.05);
+}
+
+void HeadlessApp::scroll(ImVec2 pos, float notches, double now) {
+    ImGuiIO& io = ImGui::GetIO();
+    io.MousePos = pos;
+    io.MouseWheel = notches;
+    frame_at(now);
+}
+
+Frame HeadlessApp::hold_keys(const std::vector<Key>& keys, bool ctrl, bool shift, double now) {
+    ImGuiIO& io = ImGui::GetIO();
+    std::fill(std::begin(io.KeysDown), std::end(io.KeysDown), false);
+    for (const Key key : keys) {
+        io.KeysDown[static_cast<int>(key)] = true;
+    }
+    io.KeyCtrl = ctrl;
+    io.KeyShift = shift;
+    return frame_at(now);
+}
+
+void HeadlessApp::press_keys(const std::vector<Key>& keys, bool ctrl, bool shift, double now) {
+    hold_keys(keys, ctrl, shift, now);
+    hold_keys({}, false, false, now + 0.05);
+}
+
+Frame HeadlessApp::drop_files(std::vector<std::filesystem::path> files, double now) {
+    return run_frame(now, std::move(files));
 }
 
 std::string without_spaces(std::string_view text) {

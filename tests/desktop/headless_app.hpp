@@ -13,9 +13,18 @@
 #include <vector>
 
 #include "app/app.hpp"
+#include "app/keys.hpp"
 #include "desktop/fake_platform.hpp"
 
 namespace zemlitra::testing {
+
+// One glyph drawn in the last frame, with the box of its picture.
+struct DrawnGlyph {
+    ImWchar codepoint;
+    ImVec2 min;
+    ImVec2 max;
+    ImU32 color;
+};
 
 class HeadlessApp {
   public:
@@ -29,6 +38,7 @@ class HeadlessApp {
 
     // The glyphs of the last frame in drawing order; spaces are not drawn.
     const std::string& drawn_text() const { return drawn_; }
+    const std::vector<DrawnGlyph>& drawn_glyphs() const { return glyphs_; }
     // Where the first glyph of the text (spaces left out) was drawn in the
     // last frame, at its `occurrence`-th appearance; none when not drawn.
     std::optional<ImVec2> text_position(std::string_view text, std::size_t occurrence = 0) const;
@@ -48,12 +58,17 @@ class HeadlessApp {
     void type(std::string_view text, double now);
     // Presses and releases Enter over two frames from `now`.
     void press_enter(double now);
-
-    // A drawn glyph: the top-left corner of its quad and its colour.
-    struct DrawnGlyph {
-        ImVec2 pos;
-        ImU32 color;
-    };
+    // Turns the mouse wheel over `pos` by `notches` (negative: down) during
+    // one frame at `now`.
+    void scroll(ImVec2 pos, float notches, double now);
+    // Holds the keys down, Ctrl and Shift as asked and every other key up,
+    // during one frame at `now`; they stay so until the next key input.
+    Frame hold_keys(const std::vector<Key>& keys, bool ctrl, bool shift, double now);
+    // Holds the keys in one frame at `now` and lets them and the modifiers go
+    // in a second one 0.05 s later.
+    void press_keys(const std::vector<Key>& keys, bool ctrl, bool shift, double now);
+    // One frame at `now` in which the files were dropped on the window.
+    Frame drop_files(std::vector<std::filesystem::path> files, double now);
 
     App& app() { return *app_; }
     FakePlatform platform;
@@ -63,6 +78,7 @@ class HeadlessApp {
 
   private:
     std::optional<DrawnGlyph> first_glyph(std::string_view text, std::size_t occurrence) const;
+    Frame run_frame(double now, std::vector<std::filesystem::path> dropped);
 
     ImGuiContext* context_;
     double last_ = 0.0;

@@ -1,45 +1,17 @@
 #pragma once
 
-// An App past its splash on the Make tab, in English, with a data folder of
-// its own; each step runs a frame a little later than the last.
+// The Make tab's fixture, and pictures for its logo.
 
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <string>
+#include <optional>
 #include <string_view>
 
-#include "app/app.hpp"
-#include "desktop/headless_app.hpp"
-#include "desktop/scoped_env.hpp"
-#include "support/temp_dir.hpp"
+#include "desktop/app_fixture.hpp"
 #include "zemlitra/picture.hpp"
 
 namespace zemlitra::testing {
 
-class MakeTest : public ::testing::Test {
+class MakeTest : public AppTest {
   protected:
-    MakeTest() {
-        headless_.frame_at(0.0);
-        headless_.frame_at(now_);
-    }
-
-    App& app() { return headless_.app(); }
-    FakePlatform& platform() { return headless_.platform; }
-    const std::filesystem::path& dir() const { return temp_.path(); }
-
-    // The time of the next step.
-    double later() { return now_ += 0.2; }
-    Frame next_frame() { return headless_.frame_at(later()); }
-    // Clicks a drawn text, then draws a frame with the click's effect; false
-    // when the text is not drawn.
-    [[nodiscard]] bool click(std::string_view text, std::size_t occurrence = 0) {
-        if (!headless_.click_text(text, later(), occurrence)) {
-            return false;
-        }
-        next_frame();
-        return true;
-    }
     // Where the text is drawn in the Make tab's side panel.
     std::optional<ImVec2> side_panel_position(std::string_view text) const {
         for (std::size_t i = 0;; ++i) {
@@ -49,23 +21,6 @@ class MakeTest : public ::testing::Test {
             }
         }
     }
-    bool drawn(std::string_view text) const {
-        return headless_.drawn_text().find(without_spaces(text)) != std::string::npos;
-    }
-    std::size_t times_drawn(std::string_view text) const {
-        const std::string wanted = without_spaces(text);
-        std::size_t count = 0;
-        for (std::size_t at = headless_.drawn_text().find(wanted); at != std::string::npos;
-             at = headless_.drawn_text().find(wanted, at + 1)) {
-            ++count;
-        }
-        return count;
-    }
-
-    ScopedEnv lang_{{"LANG", "en_US.UTF-8"}};
-    TempDir temp_;
-    HeadlessApp headless_{temp_.path()};
-    double now_ = 1.0;
 };
 
 // A small opaque picture of one colour as a file's bytes.

@@ -109,6 +109,7 @@ TEST(SheetDetailLines, SplitAtLineFeedsWithoutBlankLines) {
     EXPECT_EQ(sheet_detail_lines("a\r\nb\n\n  \nc \r"), (Lines{"a", "b", "c "}));
     EXPECT_EQ(sheet_detail_lines(""), Lines{});
     EXPECT_EQ(sheet_detail_lines("one\rtwo"), Lines{"one\rtwo"});
+    EXPECT_EQ(sheet_detail_lines("\t\n\xE3\x80\x80\n  spaced word  \n"), Lines{"  spaced word  "});
 }
 
 TEST_F(SheetWording, AChipSetsTheHeadlineInTheLanguageAndMarksTheWordingEdited) {

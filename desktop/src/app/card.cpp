@@ -9,7 +9,6 @@ namespace zemlitra {
 namespace {
 
 constexpr float kCardMargin = 16.0f;
-constexpr float kCardRounding = 16.0f;
 
 ImVec4 card_fill() {
     return look_color(0x272338, 0xFFFFFF);
@@ -27,7 +26,7 @@ ImRect as_rect(const ImVec4& v) {
 
 }  // namespace
 
-Card::Card(float width) {
+Card::Card(float width, float rounding) : rounding_(rounding) {
     ImGuiWindow* window = ImGui::GetCurrentWindow();
     start_ = window->DC.CursorPos;
     width_ = width > 0.0f ? width : ImGui::GetContentRegionAvail().x;
@@ -51,8 +50,8 @@ Card::~Card() {
     const ImVec2 end(start_.x + width_, bottom);
     ImDrawList& draw = *window->DrawList;
     draw.ChannelsSetCurrent(0);
-    draw.AddRectFilled(start_, end, ImGui::ColorConvertFloat4ToU32(card_fill()), kCardRounding);
-    draw.AddRect(start_, end, ImGui::ColorConvertFloat4ToU32(card_outline()), kCardRounding,
+    draw.AddRectFilled(start_, end, ImGui::ColorConvertFloat4ToU32(card_fill()), rounding_);
+    draw.AddRect(start_, end, ImGui::ColorConvertFloat4ToU32(card_outline()), rounding_,
                  ImDrawFlags_None, 1.0f);
     draw.ChannelsMerge();
     ImGui::SetCursorScreenPos(start_);

@@ -27,11 +27,11 @@ inline ImVec4 ok_text_color() {
 }
 
 // A card `width` wide (0: the whole available width) with a fill, a 1-point
-// outline, inner margins of 16 and a corner radius of 16, from its
+// outline, inner margins of 16 and a corner radius of `rounding`, from its
 // construction to its destruction. Items inside end at its inner right edge.
 class Card {
   public:
-    explicit Card(float width = 0.0f);
+    explicit Card(float width = 0.0f, float rounding = 16.0f);
     ~Card();
     Card(const Card&) = delete;
     Card& operator=(const Card&) = delete;
@@ -39,6 +39,7 @@ class Card {
   private:
     ImVec2 start_;
     float width_;
+    float rounding_;
     ImVec4 saved_content_;
     ImVec4 saved_work_;
 };

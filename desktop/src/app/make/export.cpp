@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "app/make/make.hpp"
+#include "app/tabs.hpp"
 #include "app/texts.hpp"
 #include "app/widgets.hpp"
 #include "file_io.hpp"
@@ -30,17 +31,13 @@ std::string_view as_text(std::span<const std::uint8_t> bytes) {
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
-std::span<const std::uint8_t> as_bytes(std::string_view text) {
-    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
-}
-
 // A path as text for the log and toasts.
 std::string path_text(const std::filesystem::path& path) {
     return to_valid_utf8(path.string());
 }
 
 const QrMatrix* preview_matrix(const App& app) {
-    const auto* code = app.preview ? std::get_if<PreviewCode>(&*app.preview) : nullptr;
+    const PreviewCode* code = rendered_preview(app);
     return code != nullptr ? &code->code.matrix : nullptr;
 }
 
@@ -48,7 +45,7 @@ const QrMatrix* preview_matrix(const App& app) {
 void save_document(App& app, std::string_view extension, std::string_view document, double now) {
     const std::string name = fmt::format("{}.{}", export_file_stem(app), extension);
     if (auto path = ask_save_path(app, name, extension)) {
-        write_export_file(app, *path, as_bytes(document), now);
+        write_export_file(app, *path, file_bytes(document), now);
     }
 }
 
@@ -161,7 +158,11 @@ void copy_image_to_clipboard(App& app, double now) {
     if (!image) {
         return;
     }
-    if (!app.platform.put_clipboard_image(*image)) {
+    report_clipboard_copy(app, app.platform.put_clipboard_image(*image), now);
+}
+
+void report_clipboard_copy(App& app, bool copied, double now) {
+    if (!copied) {
         log::get(log::Target::App).warn("clipboard: {}", "the clipboard cannot be reached");
         app.show_toast(std::string(tr(app.lang, TextKey::CouldNotSave)), ToastKind::Warning, now);
         return;

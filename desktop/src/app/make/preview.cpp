@@ -51,10 +51,6 @@ constexpr std::array<TextKey, 13> kPayloadErrorKeys = {
 constexpr std::array<TextKey, 3> kStyleWarningKeys = {TextKey::LightOnDark, TextKey::LowContrast,
                                                       TextKey::SmallMargin};
 
-const PreviewCode* rendered_preview(const App& app) {
-    return app.preview ? std::get_if<PreviewCode>(&*app.preview) : nullptr;
-}
-
 // The link warnings of a rendered web or review link; none otherwise.
 std::vector<UrlWarning> preview_link_warnings(const App& app) {
     const PreviewCode* code = rendered_preview(app);

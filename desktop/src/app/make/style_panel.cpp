@@ -196,14 +196,17 @@ void add_logo(App& app, double now) {
         return;
     }
     const auto bytes = read_whole_file(*path);
-    auto logo = bytes ? prepare_logo_png(std::span(
-                            reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()))
-                      : Expected<Bytes, CoreError>(unexpected(CoreError::bad_logo()));
+    set_logo_from_bytes(app, bytes ? file_bytes(*bytes) : std::span<const std::uint8_t>(), now);
+}
+
+bool set_logo_from_bytes(App& app, std::span<const std::uint8_t> bytes, double now) {
+    auto logo = prepare_logo_png(bytes);
     if (!logo) {
         app.show_toast(std::string(tr(app.lang, TextKey::BadPicture)), ToastKind::Warning, now);
-        return;
+        return false;
     }
     app.design.logo_png = std::move(*logo);
+    return true;
 }
 
 }  // namespace zemlitra
