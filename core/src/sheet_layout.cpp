@@ -1,5 +1,6 @@
 #include <array>
 
+#include "float_convert.hpp"
 #include "zemlitra/sheet.hpp"
 
 namespace zemlitra {

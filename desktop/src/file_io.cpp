@@ -147,4 +147,8 @@ std::error_code replace_file(const fs::path& path, std::string_view bytes, FileA
     return error;
 }
 
+std::string describe_error(const std::error_code& error) {
+    return error.message() + " (os error " + std::to_string(error.value()) + ")";
+}
+
 }  // namespace zemlitra

@@ -38,4 +38,8 @@ enum class FileAccess {
 std::error_code replace_file(const std::filesystem::path& path, std::string_view bytes,
                              FileAccess access);
 
+// The system's description of the error with its number:
+// "Permission denied (os error 13)".
+std::string describe_error(const std::error_code& error);
+
 }  // namespace zemlitra

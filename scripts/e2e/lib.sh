@@ -101,6 +101,13 @@ e2e_count_colour() {
     convert "$1" -crop "$2" +repage -depth 8 txt:- | grep -ci "$3" || true
 }
 
+# e2e_shows FILE GEOMETRY COLOUR COUNT: a new screenshot, kept in FILE, has
+# at least COUNT pixels of the colour in the region.
+e2e_shows() {
+    e2e_screenshot "$1"
+    [ "$(e2e_count_colour "$1" "$2" "$3")" -ge "$4" ]
+}
+
 # e2e_count_dark FILE GEOMETRY: pixels darker than a quarter of full
 # brightness in the region (WxH+X+Y) of the picture.
 e2e_count_dark() {
@@ -123,10 +130,7 @@ e2e_colour_centre() {
 
 # The selected tab, right of the product name, is filled with the accent
 # colour #D9821A once the splash is over.
-e2e_top_bar_shown() {
-    e2e_screenshot "$e2e_work/bar.png"
-    [ "$(e2e_count_colour "$e2e_work/bar.png" 930x80+250+0 '#D9821A')" -ge 1000 ]
-}
+e2e_top_bar_shown() { e2e_shows "$e2e_work/bar.png" 930x80+250+0 '#D9821A' 1000; }
 
 # e2e_log_has TEXT: a line of the log holds the text.
 e2e_log_has() { grep -qF -- "$1" "$(e2e_log_file)" 2>/dev/null; }

@@ -20,11 +20,7 @@ mkdir -p "$out"
 e2e_click 200 290
 e2e_type "$LINK"
 
-scans_perfectly() {
-    e2e_screenshot "$shot"
-    [ "$(e2e_count_colour "$shot" 752x200+428+560 "$GREEN")" -ge 150 ]
-}
-e2e_until 20 scans_perfectly || e2e_fail "the green 'Scans perfectly' notice never showed"
+e2e_until 20 e2e_shows "$shot" 752x200+428+560 "$GREEN" 150 || e2e_fail "the green 'Scans perfectly' notice never showed"
 [ -z "${E2E_KEEP:-}" ] || cp "$shot" "$E2E_KEEP/make-scans-perfectly.png"
 
 # Save PNG: the accent-filled button of the export row, under the verdict.

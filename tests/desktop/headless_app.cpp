@@ -49,7 +49,8 @@ void read_back(const ImDrawData& data, std::string& text, std::vector<DrawnGlyph
                 continue;
             }
             append_utf8(text, found->second.code_point);
-            drawn.push_back({found->second.code_point, vertices[v].pos, vertices[v + 2].pos});
+            drawn.push_back(
+                {found->second.code_point, vertices[v].pos, vertices[v + 2].pos, vertices[v].col});
             v += 4;
         }
     }
@@ -100,8 +101,8 @@ Frame HeadlessApp::run_frame(double now, std::vector<std::filesystem::path> drop
     return frame;
 }
 
-std::optional<ImVec2> HeadlessApp::text_position(std::string_view text,
-                                                 std::size_t occurrence) const {
+std::optional<DrawnGlyph> HeadlessApp::first_glyph(std::string_view text,
+                                                   std::size_t occurrence) const {
     const std::string wanted = without_spaces(text);
     std::size_t at = drawn_.find(wanted);
     for (; at != std::string::npos && occurrence > 0; --occurrence) {
@@ -110,7 +111,18 @@ std::optional<ImVec2> HeadlessApp::text_position(std::string_view text,
     if (at == std::string::npos || wanted.empty()) {
         return std::nullopt;
     }
-    return glyphs_[count_scalars(std::string_view(drawn_).substr(0, at))].min;
+    return glyphs_[count_scalars(std::string_view(drawn_).substr(0, at))];
+}
+
+std::optional<ImVec2> HeadlessApp::text_position(std::string_view text,
+                                                 std::size_t occurrence) const {
+    const auto glyph = first_glyph(text, occurrence);
+    return glyph ? std::optional(glyph->min) : std::nullopt;
+}
+
+std::optional<ImU32> HeadlessApp::text_color(std::string_view text, std::size_t occurrence) const {
+    const auto glyph = first_glyph(text, occurrence);
+    return glyph ? std::optional(glyph->color) : std::nullopt;
 }
 
 void HeadlessApp::move_mouse(ImVec2 pos) {

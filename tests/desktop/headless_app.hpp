@@ -23,6 +23,7 @@ struct DrawnGlyph {
     ImWchar codepoint;
     ImVec2 min;
     ImVec2 max;
+    ImU32 color;
 };
 
 class HeadlessApp {
@@ -41,6 +42,8 @@ class HeadlessApp {
     // Where the first glyph of the text (spaces left out) was drawn in the
     // last frame, at its `occurrence`-th appearance; none when not drawn.
     std::optional<ImVec2> text_position(std::string_view text, std::size_t occurrence = 0) const;
+    // The colour of that glyph; none when not drawn.
+    std::optional<ImU32> text_color(std::string_view text, std::size_t occurrence = 0) const;
 
     // Input for the next frames. A click presses in one frame at `now` and
     // releases in a second one 0.05 s later; both frames run.
@@ -74,6 +77,7 @@ class HeadlessApp {
     FakeTextures textures;
 
   private:
+    std::optional<DrawnGlyph> first_glyph(std::string_view text, std::size_t occurrence) const;
     Frame run_frame(double now, std::vector<std::filesystem::path> dropped);
 
     ImGuiContext* context_;

@@ -52,6 +52,16 @@ class LogCapture {
         }
         return found;
     }
+    // True when a message of the target and level holds the text.
+    bool logged(std::string_view target, spdlog::level::level_enum level,
+                std::string_view text) const {
+        for (const std::string& message : messages(target, level)) {
+            if (message.find(text) != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    }
 
   private:
     std::shared_ptr<CaptureSink> sink_ = std::make_shared<CaptureSink>();

@@ -63,9 +63,6 @@ constexpr auto kStartTime = std::chrono::system_clock::time_point(std::chrono::s
 
 class Storage : public ::testing::Test {
   protected:
-    void SetUp() override { log::add_sink(sink_); }
-    void TearDown() override { log::remove_sink(sink_); }
-
     fs::path file() const { return dir_ / "codes.json"; }
     fs::path backup() const { return dir_ / "codes.json.bak"; }
     // Temporary files of saves, which are hidden beside codes.json.
@@ -76,20 +73,10 @@ class Storage : public ::testing::Test {
         return count;
     }
 
-    bool logged(std::string_view target, spdlog::level::level_enum level,
-                std::string_view text) const {
-        for (const Record& record : sink_->records) {
-            if (record.target == target && record.level == level &&
-                record.message.find(text) != std::string::npos)
-                return true;
-        }
-        return false;
-    }
-
     TempDir temp_;
     fs::path root_ = temp_.path();
     fs::path dir_ = root_ / "Tarnquill" / "Zemlitra";
-    std::shared_ptr<CaptureSink> sink_ = std::make_shared<CaptureSink>();
+    testing::LogCapture log_;
 };
 
 TEST_F(Storage, FirstSaveCreatesTheFoldersAndAPrivateFileWithoutBackup) {
@@ -133,9 +120,9 @@ TEST_F(Storage, DamagedFileWithoutGoodBackupIsSetAside) {
                                 ".");
     EXPECT_EQ(read_file(aside), "{ \"codes\": [");
     EXPECT_FALSE(fs::exists(file()));
-    EXPECT_TRUE(logged("Zemlitra::storage", spdlog::level::warn,
-                       "codes.json unreadable (parse error at line 1"));
-    EXPECT_TRUE(logged("Zemlitra::storage", spdlog::level::warn, "); trying backup"));
+    EXPECT_TRUE(log_.logged("Zemlitra::storage", spdlog::level::warn,
+                            "codes.json unreadable (parse error at line 1"));
+    EXPECT_TRUE(log_.logged("Zemlitra::storage", spdlog::level::warn, "); trying backup"));
 
     ASSERT_EQ(store.save(library_named("new")), std::nullopt);
     EXPECT_EQ(loaded(file()), library_named("new"));
@@ -170,8 +157,8 @@ TEST_F(Storage, DamagedFileIsLoggedByLineAndColumnWithoutItsContent) {
     write_file(file(), damaged);
 
     LibraryStore(dir_).load_at_startup(kStartTime);
-    ASSERT_EQ(sink_->records.size(), 1u);
-    const std::string& warning = sink_->records[0].message;
+    ASSERT_EQ(log_.records().size(), 1u);
+    const std::string& warning = log_.records()[0].message;
     const auto line = 1 + std::count(damaged.begin(), damaged.begin() + password, '\n');
     EXPECT_TRUE(warning.starts_with(
         fmt::format("codes.json unreadable (parse error at line {}, column ", line)))
@@ -211,7 +198,7 @@ TEST_F(Storage, UnwritableFolderFailsTheSaveAndLogsIt) {
     LibraryStore store(dir_);
     const auto error = store.save(library_named("a"));
     ASSERT_NE(error, std::nullopt);
-    EXPECT_TRUE(logged("Zemlitra::app", spdlog::level::err, "saving library: " + *error));
+    EXPECT_TRUE(log_.logged("Zemlitra::app", spdlog::level::err, "saving library: " + *error));
     EXPECT_FALSE(fs::exists(dir_));
 }
 
@@ -231,7 +218,7 @@ TEST_F(Storage, LastDirThatIsNotUtf8IsDroppedAndTheRestSaved) {
     Library expected = library_named("a");
     expected.last_dir.reset();
     EXPECT_EQ(loaded(file()), expected);
-    EXPECT_TRUE(logged("Zemlitra::storage", spdlog::level::warn, "not valid UTF-8"));
+    EXPECT_TRUE(log_.logged("Zemlitra::storage", spdlog::level::warn, "not valid UTF-8"));
 }
 
 TEST_F(Storage, LoadDistinguishesMissingUnreadableAndGoodFiles) {
@@ -245,7 +232,7 @@ TEST_F(Storage, LoadDistinguishesMissingUnreadableAndGoodFiles) {
     const StartupLibrary start = store.load_at_startup(kStartTime);
     EXPECT_EQ(start.library, Library{});
     EXPECT_EQ(start.notice, std::nullopt);
-    EXPECT_TRUE(sink_->records.empty());
+    EXPECT_TRUE(log_.records().empty());
 }
 
 TEST(DataDir, FollowsTheEnvironmentInOrder) {

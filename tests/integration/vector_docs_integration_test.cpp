@@ -7,7 +7,7 @@
 #include <cmath>
 #include <filesystem>
 
-#include "integration/command.hpp"
+#include "support/command.hpp"
 #include "support/files.hpp"
 #include "support/temp_dir.hpp"
 #include "zemlitra/picture.hpp"

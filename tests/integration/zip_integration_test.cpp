@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "integration/command.hpp"
+#include "support/command.hpp"
 #include "support/files.hpp"
 #include "support/temp_dir.hpp"
 #include "zemlitra/zip.hpp"

@@ -12,6 +12,7 @@
 #include <variant>
 #include <vector>
 
+#include "app/batch/batch_job.hpp"
 #include "app/fonts.hpp"
 #include "app/frame.hpp"
 #include "app/texture.hpp"
@@ -96,12 +97,13 @@ struct App {
     std::optional<std::string> sheet_preview_key;
     std::optional<Texture> sheet_texture;
 
-    // The batch input and its parsed rows.
+    // The batch input, its parsed rows and the run going, if any.
     std::string batch_input;
     std::string batch_parsed_text;
     std::vector<BatchRow> batch_rows;
     SheetTemplate batch_template = SheetTemplate::Stickers;
     bool batch_print_names = true;
+    std::optional<RunningBatch> batch_job;
 
     // The last scanned picture and what it held.
     std::optional<Texture> scan_texture;

@@ -1,6 +1,6 @@
 #pragma once
 
-// What the Make and My codes panels share: rounded cards, rows that wrap
+// What the Make, My codes and Batch panels share: rounded cards, rows that wrap
 // onto further lines, colours chosen by look and the buttons of the delete
 // windows.
 
@@ -60,6 +60,8 @@ class WrapRow {
 
 // The width of a framed button with this label.
 float button_width(const char* label);
+// The width of a radio button with this label.
+float radio_width(const char* label);
 
 // The accent "Delete" and the plain "Cancel" of a delete window. True when
 // the window is done: on Cancel, or on Delete when `remove` removed.

@@ -31,6 +31,8 @@ std::optional<std::filesystem::path> ask_save_path(App& app, std::string_view de
 // and saves the library on success.
 void write_export_file(App& app, const std::filesystem::path& path,
                        std::span<const std::uint8_t> bytes, double now);
+// The "Saved" toast with the file name of the path.
+void show_saved_toast(App& app, const std::filesystem::path& path, double now);
 
 void save_png(App& app, double now);
 void copy_image_to_clipboard(App& app, double now);

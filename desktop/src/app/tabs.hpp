@@ -61,7 +61,10 @@ void show_cannot_use_file(App& app, double now);
 // Dropped file bytes as the batch input; shows the Batch tab.
 void set_batch_text(App& app, std::string_view bytes);
 
-// Batch tab (batch_tab.cpp).
+// Batch tab (batch/).
+// Parses the batch input again when it changed since the last parse.
+void refresh_batch_rows(App& app);
+// Receives the outcome of the run going, if any.
 void poll_batch(App& app, Frame& frame);
 void batch_side_panel_ui(App& app, Frame& frame);
 void batch_central_ui(App& app, Frame& frame);

@@ -105,6 +105,9 @@ const TabLayout kTabLayouts[kTabCount] = {
 };
 
 void current_tab_panels(App& app, Frame& frame) {
+    if (app.tab == Tab::Batch) {
+        refresh_batch_rows(app);
+    }
     const TabLayout& layout = kTabLayouts[static_cast<std::size_t>(app.tab)];
     if (app.tab == Tab::MyCodes) {
         fit_thumbnails(app);

@@ -96,6 +96,10 @@ void notice_frame_ui(const Fonts& fonts, std::string_view text, const ImVec4& co
     ImGui::PopFont();
     const float lead = notice_lead(ImGui::GetContentRegionAvail().x, text_width);
     ImGui::SetCursorPosX(ImGui::GetCursorPosX() + lead);
+    status_badge_row_ui(fonts, text, color, ok);
+}
+
+void status_badge_row_ui(const Fonts& fonts, std::string_view text, const ImVec4& color, bool ok) {
     const ImVec2 corner = ImGui::GetCursorScreenPos();
     ImGui::Dummy(ImVec2(kBadgeSide, kBadgeSide));
     draw_badge(*ImGui::GetWindowDrawList(),

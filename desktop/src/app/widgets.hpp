@@ -27,8 +27,10 @@ bool text_area(std::string_view label, std::string& text);
 // White label on the accent colour in both looks; true when clicked.
 bool primary_button(std::string_view label);
 
-// One centred status line: a round badge with a check mark (ok) or an
+// A status line from the cursor: a round badge with a check mark (ok) or an
 // exclamation mark, then the text, at size 16 in the colour.
+void status_badge_row_ui(const Fonts& fonts, std::string_view text, const ImVec4& color, bool ok);
+// The same status line centred.
 void notice_frame_ui(const Fonts& fonts, std::string_view text, const ImVec4& color, bool ok);
 
 // A small "×" button; true when clicked.

@@ -113,9 +113,13 @@ void write_export_file(App& app, const std::filesystem::path& path,
         return;
     }
     log::get(log::Target::App).info("saved {}", path_text(path));
+    show_saved_toast(app, path, now);
+    save_library(app, now);
+}
+
+void show_saved_toast(App& app, const std::filesystem::path& path, double now) {
     app.show_toast(fmt::format("{} · {}", tr(app.lang, TextKey::Saved), path_text(path.filename())),
                    ToastKind::Success, now);
-    save_library(app, now);
 }
 
 void save_png(App& app, double now) {

@@ -76,8 +76,7 @@ void wifi_security_combo_ui(WifiSecurity& security, Lang lang) {
     WrapRow row;
     for (const auto& [value, label] : choices) {
         const std::string text(label);
-        row.next(ImGui::GetFrameHeight() + ImGui::GetStyle().ItemInnerSpacing.x +
-                 ImGui::CalcTextSize(text.c_str()).x);
+        row.next(radio_width(text.c_str()));
         if (ImGui::RadioButton(text.c_str(), security == value)) {
             security = value;
         }

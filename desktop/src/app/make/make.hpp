@@ -53,6 +53,8 @@ float preview_side_length(float width, float height, float extra);
 float preview_text_height(const App& app);
 // True when the preview is rendered and reads back as its own text.
 bool preview_scans(const App& app);
+// The wording of a content error of one field or batch row.
+TextKey payload_error_key(PayloadError error);
 // The message of a design that does not render.
 TextKey core_error_key(const CoreError& error);
 // The text with the password of a Wi-Fi network text hidden.

@@ -33,7 +33,7 @@ constexpr float kLinkWarningsHeading = 30.0f;
 
 // In the order of PayloadError.
 constexpr std::array<TextKey, 13> kPayloadErrorKeys = {
-    TextKey::FillInDetails,
+    TextKey::PleaseFillIn,
     TextKey::BadUrl,
     TextKey::BadEmail,
     TextKey::BadPhone,
@@ -185,10 +185,16 @@ bool preview_scans(const App& app) {
     return code != nullptr && code->code.scan_check.kind == VerifyOutcome::Kind::Match;
 }
 
+TextKey payload_error_key(PayloadError error) {
+    return kPayloadErrorKeys[static_cast<std::size_t>(error)];
+}
+
 TextKey core_error_key(const CoreError& error) {
     switch (error.kind) {
         case CoreError::Kind::Payload:
-            return kPayloadErrorKeys[static_cast<std::size_t>(error.payload_error)];
+            return error.payload_error == PayloadError::Empty
+                       ? TextKey::FillInDetails
+                       : payload_error_key(error.payload_error);
         case CoreError::Kind::TooLong:
             return TextKey::TooLong;
         case CoreError::Kind::BadLogo:
