@@ -1,0 +1,46 @@
+#include <benchmark/benchmark.h>
+
+#include "bench_designs.hpp"
+
+namespace zemlitra {
+namespace {
+
+// The counter is the file's size in bytes.
+void encode_case(benchmark::State& state, Design (*make)(), std::uint32_t px) {
+    const Bitmap code = render_design(make(), px).value().image;
+    std::size_t size = 0;
+    for (auto _ : state) {
+        const Bytes png = encode_png(code);
+        size = png.size();
+        benchmark::DoNotOptimize(png.data());
+    }
+    state.counters["bytes"] = static_cast<double>(size);
+}
+
+// A print page as the PNG sheets write it.
+void encode_page_case(benchmark::State& state) {
+    const Bitmap code = bench::rendered_link(1, 450);
+    const std::vector<SheetItem> items{{std::nullopt, std::nullopt, code}};
+    const PageImage page = render_sheets(bench::letter_sheet(SheetTemplate::Sign), items).front();
+    const Bitmap rgb{page.width, page.height, PixelFormat::Rgb8, page.pixels};
+    std::size_t size = 0;
+    for (auto _ : state) {
+        const Bytes png = encode_png(rgb);
+        size = png.size();
+        benchmark::DoNotOptimize(png.data());
+    }
+    state.counters["bytes"] = static_cast<double>(size);
+}
+
+BENCHMARK_CAPTURE(encode_case, link_640, bench::link_design, 640)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(encode_case, link_1200, bench::link_design, 1200)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(encode_case, text_1200_bytes_1200, bench::long_text_design, 1200)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(encode_case, wifi_logo_1200, bench::wifi_logo_design, 1200)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(encode_case, transparent_link_1200, bench::transparent_link_design, 1200)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(encode_page_case)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace zemlitra
