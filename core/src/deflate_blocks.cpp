@@ -308,10 +308,6 @@ std::uint64_t block_bits(const Frequencies& counts, const DeflateCodes& codes) {
 
 }  // namespace
 
-unsigned distance_extra_bits(std::size_t distance) {
-    return kDistanceExtra[distance_code(distance)];
-}
-
 void DeflateBlockWriter::put(std::uint32_t bits, unsigned count) {
     buffer_ |= std::uint64_t{bits} << filled_;
     filled_ += count;

@@ -2,6 +2,7 @@
 
 // Deflate blocks (RFC 1951) from literals and matches already found.
 
+#include <bit>
 #include <cstdint>
 #include <span>
 
@@ -21,7 +22,9 @@ struct DeflateSymbol {
 };
 
 // Extra bits that a match at this distance costs beyond its code.
-unsigned distance_extra_bits(std::size_t distance);
+inline unsigned distance_extra_bits(std::size_t distance) {
+    return distance <= 4 ? 0 : static_cast<unsigned>(std::bit_width(distance - 1)) - 2;
+}
 
 struct DeflateCodes;
 

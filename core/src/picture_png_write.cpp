@@ -60,8 +60,9 @@ const std::uint8_t* file_row(const Bitmap& bitmap, std::uint32_t y, std::size_t 
     return scratch.data();
 }
 
-// Every row but the first with the Up filter: a row equal to the one above
-// becomes zeros, and an edge between two colours a short run.
+// A row equal to the row above is sent with the Up filter, as zeros; every
+// other row unfiltered, so that the compressor finds its runs, repeated
+// pixels and the parts equal to the row above as they are.
 Bytes filtered_rows(const Bitmap& bitmap, std::size_t row_bytes) {
     Bytes filtered((row_bytes + 1) * bitmap.height);
     Bytes scratch[2] = {Bytes(row_bytes), Bytes(row_bytes)};
@@ -69,13 +70,11 @@ Bytes filtered_rows(const Bitmap& bitmap, std::size_t row_bytes) {
     for (std::uint32_t y = 0; y < bitmap.height; ++y) {
         const std::uint8_t* row = file_row(bitmap, y, row_bytes, scratch[y % 2]);
         std::uint8_t* out = filtered.data() + y * (row_bytes + 1);
-        if (above == nullptr) {
+        if (above != nullptr && std::memcmp(row, above, row_bytes) == 0) {
+            out[0] = kFilterUp;  // the rest stays zero
+        } else {
             out[0] = kFilterNone;
             std::memcpy(out + 1, row, row_bytes);
-        } else {
-            out[0] = kFilterUp;
-            for (std::size_t i = 0; i < row_bytes; ++i)
-                out[1 + i] = static_cast<std::uint8_t>(row[i] - above[i]);
         }
         above = row;
     }

@@ -16,6 +16,10 @@ namespace {
 
 constexpr std::size_t kHashBits = 15;
 constexpr std::size_t kMaxChain = 24;
+// The hash search looks at fewer candidates once a match is this long, and
+// stops at the second length.
+constexpr std::size_t kGoodLength = 32;
+constexpr std::size_t kNiceLength = 128;
 // Matches at least this long are taken without looking one byte further,
 // unless their distance costs extra bits.
 constexpr std::size_t kLazyLength = 32;
@@ -23,7 +27,7 @@ constexpr std::size_t kLazyLength = 32;
 constexpr std::size_t kInsertLength = 16;
 // A three-byte match further back than this costs more than its literals.
 constexpr std::size_t kFarThreeByteMatch = 4096;
-constexpr std::size_t kBlockSymbols = std::size_t{1} << 15;
+constexpr std::size_t kBlockSymbols = std::size_t{1} << 14;
 
 std::uint32_t load32(const std::uint8_t* p) {
     std::uint32_t value;
@@ -71,12 +75,9 @@ class MatchFinder {
         Match best;
         if (limit < kDeflateMinMatch)
             return best;
-        consider(best, position, 1, limit);
-        if (best.length == limit)
-            return best;
-        consider(best, position, pixel_bytes_, limit);
-        consider(best, position, row_bytes_, limit);
-        if (limit < 4)
+        for (const std::size_t distance : {std::size_t{1}, pixel_bytes_, row_bytes_})
+            consider(best, position, distance, limit);
+        if (best.length == limit || limit < 4)
             return best;
         const std::uint32_t hash = hash_at(position);
         std::uint32_t candidate = head_[hash];
@@ -84,10 +85,12 @@ class MatchFinder {
         head_[hash] = static_cast<std::uint32_t>(position);
         inserted_until_ = position + 1;
         const auto here = static_cast<std::uint32_t>(position);
+        const std::size_t nice = std::min(limit, kNiceLength);
+        const std::size_t steps = best.length >= kGoodLength ? kMaxChain / 4 : kMaxChain;
         std::size_t last_distance = 0;
-        for (std::size_t step = 0; step < kMaxChain && best.length < limit; ++step) {
+        for (std::size_t step = 0; step < steps && best.length < nice; ++step) {
             const std::size_t distance = static_cast<std::uint32_t>(here - candidate);
-            if (distance <= last_distance)
+            if (distance <= last_distance || distance > kDeflateWindow)
                 break;
             consider(best, position, distance, limit);
             last_distance = distance;
@@ -135,7 +138,8 @@ class MatchFinder {
 
     void consider(Match& best, std::size_t position, std::size_t distance,
                   std::size_t limit) const {
-        if (distance == 0 || distance > position || distance > kDeflateWindow)
+        if (distance == 0 || distance > position || distance > kDeflateWindow ||
+            best.length >= limit)
             return;
         // A longer match must agree at the best one's end.
         if (best.length > 0 &&
@@ -195,6 +199,8 @@ class SymbolStream {
     std::size_t block_start_ = 0;
 };
 
+// Whether the next position may start a better match: after a short one,
+// or one from so far back that its distance costs extra bits.
 bool worth_looking_further(Match match) {
     return match.length < kLazyLength || distance_extra_bits(match.distance) > 0;
 }
