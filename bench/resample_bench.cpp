@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "bench_designs.hpp"
 #include "zemlitra/resample.hpp"
 
 namespace zemlitra {
@@ -23,6 +24,14 @@ void resize_case(benchmark::State& state, std::uint32_t from, std::uint32_t to,
         benchmark::DoNotOptimize(resize(source, to, to, filter));
 }
 
+// A rendered code, as the decoding check and the sheets resize it.
+void resize_code_case(benchmark::State& state, std::uint32_t from, std::uint32_t to,
+                      ResizeFilter filter) {
+    const Bitmap code = bench::rendered_link(7, from);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(resize(code, to, to, filter));
+}
+
 // A photograph as its JPEG decodes, fitted to half its size.
 void resize_photo_case(benchmark::State& state) {
     const Bitmap source = noise(4000, 3000, PixelFormat::Rgb8);
@@ -39,6 +48,10 @@ BENCHMARK_CAPTURE(resize_case, lanczos3_512_to_118, 512, 118, ResizeFilter::Lanc
 BENCHMARK_CAPTURE(resize_case, lanczos3_1200_to_450, 1200, 450, ResizeFilter::Lanczos3)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(resize_case, nearest_450_to_1785, 450, 1785, ResizeFilter::Nearest)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(resize_code_case, triangle_640_to_320, 640, 320, ResizeFilter::Triangle)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(resize_code_case, lanczos3_1200_to_450, 1200, 450, ResizeFilter::Lanczos3)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(resize_photo_case)->Unit(benchmark::kMillisecond);
 
