@@ -1,5 +1,7 @@
 #include "sheet_paint.hpp"
 
+#include <algorithm>
+
 #include "zemlitra/resample.hpp"
 
 namespace zemlitra {
@@ -59,15 +61,27 @@ void blit_qr_image(PageImage& page, const Bitmap& code, std::int32_t x, std::int
         return;
     const ResizeFilter filter = code.width >= side ? ResizeFilter::Lanczos3 : ResizeFilter::Nearest;
     const Bitmap scaled = resize(code, side, side, filter);
-    for (std::uint32_t row = 0; row < side; ++row) {
-        const std::uint8_t* source = &scaled.pixels[std::size_t{row} * side * 4];
-        for (std::uint32_t column = 0; column < side; ++column, source += 4) {
-            std::uint8_t* target = pixel_at(page, std::int64_t{x} + column, std::int64_t{y} + row);
-            if (target == nullptr)
-                continue;
+    // The columns and rows that fall on the page.
+    const std::int64_t first_column = std::max<std::int64_t>(0, -std::int64_t{x});
+    const std::int64_t end_column = std::min<std::int64_t>(side, std::int64_t{page.width} - x);
+    for (std::uint32_t row = 0; row < side && first_column < end_column; ++row) {
+        const std::int64_t page_y = std::int64_t{y} + row;
+        if (page_y < 0 || page_y >= page.height)
+            continue;
+        const std::uint8_t* source =
+            &scaled.pixels[(std::size_t{row} * side + static_cast<std::size_t>(first_column)) * 4];
+        std::uint8_t* target = pixel_at(page, std::int64_t{x} + first_column, page_y);
+        for (std::int64_t column = first_column; column < end_column;
+             ++column, source += 4, target += 3) {
             const std::uint8_t alpha = source[3];
-            for (int channel = 0; channel < 3; ++channel)
-                target[channel] = blend_over(source[channel], alpha, target[channel]);
+            if (alpha == 255) {  // what blending gives for the ends of alpha, directly
+                target[0] = source[0];
+                target[1] = source[1];
+                target[2] = source[2];
+            } else if (alpha != 0) {
+                for (int channel = 0; channel < 3; ++channel)
+                    target[channel] = blend_over(source[channel], alpha, target[channel]);
+            }
         }
     }
 }
