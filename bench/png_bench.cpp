@@ -6,15 +6,18 @@ namespace zemlitra {
 namespace {
 
 // The counter is the file's size in bytes.
-void encode_case(benchmark::State& state, Design (*make)(), std::uint32_t px) {
-    const Bitmap code = render_design(make(), px).value().image;
+void time_encoding(benchmark::State& state, const Bitmap& picture) {
     std::size_t size = 0;
     for (auto _ : state) {
-        const Bytes png = encode_png(code);
+        const Bytes png = encode_png(picture);
         size = png.size();
         benchmark::DoNotOptimize(png.data());
     }
     state.counters["bytes"] = static_cast<double>(size);
+}
+
+void encode_case(benchmark::State& state, Design (*make)(), std::uint32_t px) {
+    time_encoding(state, render_design(make(), px).value().image);
 }
 
 // A print page as the PNG sheets write it.
@@ -22,14 +25,7 @@ void encode_page_case(benchmark::State& state) {
     const Bitmap code = bench::rendered_link(1, 450);
     const std::vector<SheetItem> items{{std::nullopt, std::nullopt, code}};
     const PageImage page = render_sheets(bench::letter_sheet(SheetTemplate::Sign), items).front();
-    const Bitmap rgb{page.width, page.height, PixelFormat::Rgb8, page.pixels};
-    std::size_t size = 0;
-    for (auto _ : state) {
-        const Bytes png = encode_png(rgb);
-        size = png.size();
-        benchmark::DoNotOptimize(png.data());
-    }
-    state.counters["bytes"] = static_cast<double>(size);
+    time_encoding(state, Bitmap{page.width, page.height, PixelFormat::Rgb8, page.pixels});
 }
 
 BENCHMARK_CAPTURE(encode_case, link_640, bench::link_design, 640)->Unit(benchmark::kMillisecond);

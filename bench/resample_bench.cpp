@@ -17,26 +17,26 @@ Bitmap noise(std::uint32_t width, std::uint32_t height, PixelFormat format) {
     return bitmap;
 }
 
+void time_resize(benchmark::State& state, const Bitmap& source, std::uint32_t width,
+                 std::uint32_t height, ResizeFilter filter) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(resize(source, width, height, filter));
+}
+
 void resize_case(benchmark::State& state, std::uint32_t from, std::uint32_t to,
                  ResizeFilter filter) {
-    const Bitmap source = noise(from, from, PixelFormat::Rgba8);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(resize(source, to, to, filter));
+    time_resize(state, noise(from, from, PixelFormat::Rgba8), to, to, filter);
 }
 
 // A rendered code, as the decoding check and the sheets resize it.
 void resize_code_case(benchmark::State& state, std::uint32_t from, std::uint32_t to,
                       ResizeFilter filter) {
-    const Bitmap code = bench::rendered_link(7, from);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(resize(code, to, to, filter));
+    time_resize(state, bench::rendered_link(7, from), to, to, filter);
 }
 
 // A photograph as its JPEG decodes, fitted to half its size.
 void resize_photo_case(benchmark::State& state) {
-    const Bitmap source = noise(4000, 3000, PixelFormat::Rgb8);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(resize(source, 2000, 1500, ResizeFilter::Triangle));
+    time_resize(state, noise(4000, 3000, PixelFormat::Rgb8), 2000, 1500, ResizeFilter::Triangle);
 }
 
 BENCHMARK_CAPTURE(resize_case, triangle_640_to_320, 640, 320, ResizeFilter::Triangle)

@@ -5,6 +5,7 @@
 #include <new>
 #include <string_view>
 
+#include "byte_order.hpp"
 #include "picture_codecs.hpp"
 #include "row_deflate.hpp"
 
@@ -16,13 +17,6 @@ constexpr std::uint32_t kMaxPngSide = 0x7FFFFFFF;
 constexpr std::size_t kIdatBytes = std::size_t{1} << 20;
 
 enum PngFilter : std::uint8_t { kFilterNone = 0, kFilterUp = 2 };
-
-void append_be32(Bytes& out, std::uint32_t value) {
-    const std::uint8_t bytes[4] = {
-        static_cast<std::uint8_t>(value >> 24), static_cast<std::uint8_t>(value >> 16),
-        static_cast<std::uint8_t>(value >> 8), static_cast<std::uint8_t>(value)};
-    out.insert(out.end(), bytes, bytes + 4);
-}
 
 void append_chunk(Bytes& out, std::string_view type, std::span<const std::uint8_t> data) {
     append_be32(out, static_cast<std::uint32_t>(data.size()));

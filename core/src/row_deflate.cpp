@@ -8,6 +8,7 @@
 #include <cstring>
 #include <vector>
 
+#include "byte_order.hpp"
 #include "deflate_blocks.hpp"
 
 namespace zemlitra {
@@ -234,13 +235,6 @@ void parse(std::span<const std::uint8_t> bytes, RowLayout layout, SymbolStream& 
         if (position < bytes.size())
             match = finder.find(position);
     }
-}
-
-void append_be32(Bytes& out, std::uint32_t value) {
-    const std::uint8_t bytes[4] = {
-        static_cast<std::uint8_t>(value >> 24), static_cast<std::uint8_t>(value >> 16),
-        static_cast<std::uint8_t>(value >> 8), static_cast<std::uint8_t>(value)};
-    out.insert(out.end(), bytes, bytes + 4);
 }
 
 }  // namespace
