@@ -54,15 +54,18 @@ Bitmap resize_nearest(const Bitmap& source, std::uint32_t width, std::uint32_t h
                                                 (std::uint64_t{width} * 2));
     }
     std::vector<std::uint8_t> row(std::size_t{source.width} * 4);
+    const std::size_t row_bytes = std::size_t{width} * 4;
     std::uint32_t converted_row = UINT32_MAX;
     for (std::uint32_t y = 0; y < height; ++y) {
         const auto source_y = static_cast<std::uint32_t>(
             (std::uint64_t{y} * 2 + 1) * source.height / (std::uint64_t{height} * 2));
-        if (source_y != converted_row) {
-            row_to_rgba8(source, source_y, row.data());
-            converted_row = source_y;
+        std::uint8_t* out = result.pixels.data() + y * row_bytes;
+        if (source_y == converted_row) {  // the same source row: a copy of the row above
+            std::memcpy(out, out - row_bytes, row_bytes);
+            continue;
         }
-        std::uint8_t* out = result.pixels.data() + std::size_t{y} * width * 4;
+        row_to_rgba8(source, source_y, row.data());
+        converted_row = source_y;
         for (std::uint32_t x = 0; x < width; ++x) {
             std::memcpy(out + std::size_t{x} * 4, &row[std::size_t{columns[x]} * 4], 4);
         }
