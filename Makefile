@@ -3,18 +3,22 @@ BUILD_DIR ?= build
 WERROR ?= OFF
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build run test clean
+.PHONY: deps configure build run test clean
 
 deps:
 	scripts/install-deps
 
-build: deps
+configure: deps
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEMLITRA_WERROR=$(WERROR)
+
+# Everything: the program, the tests and the benchmarks.
+build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
-run: build
-	@if [ -x $(BUILD_DIR)/desktop/zemlitra ]; then $(BUILD_DIR)/desktop/zemlitra; \
-	else echo "The engine is built; the application window does not exist yet."; fi
+# Only the program and what it needs.
+run: configure
+	cmake --build $(BUILD_DIR) --target zemlitra -j $(JOBS)
+	$(BUILD_DIR)/desktop/zemlitra
 
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)

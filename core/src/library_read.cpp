@@ -24,6 +24,48 @@ namespace fields = library_fields;
 // Deeper than any file the writer produces, shallow enough for any stack.
 constexpr std::size_t kMaxDepth = 128;
 
+// The members of each record in their saved order.
+constexpr std::array<std::string_view, 6> kLibraryMembers = {"schema",   "lang", "codes",
+                                                             "last_dir", "kits", "theme"};
+constexpr std::array<std::string_view, 4> kDesignMembers = {"name", "payload", "style", "logo_png"};
+constexpr std::array<std::string_view, 3> kKitMembers = {"name", "style", "logo_png"};
+constexpr std::array<std::string_view, 5> kStyleMembers = {"fg", "bg", "dots", "round_corners",
+                                                           "quiet_zone"};
+
+const std::vector<std::string_view>& payload_members(std::size_t kind);
+
+// A name that the format gives a member. Error texts name only these: any
+// other text of the file may be a password or a note, and they go to the log.
+bool is_member_name(std::string_view name) {
+    const auto listed = [&](const auto& names) {
+        return std::find(names.begin(), names.end(), name) != names.end();
+    };
+    if (listed(kLibraryMembers) || listed(kDesignMembers) || listed(kKitMembers) ||
+        listed(kStyleMembers))
+        return true;
+    for (std::size_t kind = 0; kind < kPayloadKindCount; ++kind) {
+        if (listed(payload_members(kind)))
+            return true;
+    }
+    return false;
+}
+
+// The parser's text with the piece of the file it quotes ("; last read:
+// '...'") taken out; the rest names the fault and its line and column.
+std::string without_quoted_input(std::string_view text, const std::string& last_token) {
+    // Drop the library's "[json.exception.parse_error.101] " prefix.
+    if (const std::size_t start = text.find("] "); start != std::string_view::npos)
+        text.remove_prefix(start + 2);
+    std::string message(text);
+    const std::string quoted = "; last read: '" + last_token + "'";
+    if (const std::size_t at = message.find(quoted); at != std::string::npos) {
+        message.erase(at, quoted.size());
+    } else if (const std::size_t cut = message.find("; last read:"); cut != std::string::npos) {
+        message.erase(cut);
+    }
+    return message;
+}
+
 // Where a value stands in the text (byte offset of its last character read),
 // and the same for its elements or members in order.
 struct Located {
@@ -84,20 +126,16 @@ class DocumentBuilder final : public nlohmann::json_sax<ordered_json> {
 
     bool key(string_t& name) override {
         if (!open_.back().keys.insert(name).second) {
-            return fail(fmt::format("duplicate field `{}`", name));
+            return fail(is_member_name(name) ? fmt::format("duplicate field `{}`", name)
+                                             : std::string("duplicate field"));
         }
         key_ = std::move(name);
         return true;
     }
 
-    bool parse_error(std::size_t, const std::string&,
+    bool parse_error(std::size_t, const std::string& last_token,
                      const nlohmann::detail::exception& error) override {
-        // Drop the library's "[json.exception.parse_error.101] " prefix.
-        const std::string_view text = error.what();
-        const std::size_t start = text.find("] ");
-        error_ =
-            ReadError{std::string(start == std::string_view::npos ? text : text.substr(start + 2)),
-                      kNoOffset};
+        error_ = ReadError{without_quoted_input(error.what(), last_token), kNoOffset};
         return false;
     }
 
@@ -176,22 +214,21 @@ struct Node {
     const Located& location;
 };
 
-std::string describe(const ordered_json& value) {
+// The kind of a value, never the value itself.
+std::string_view describe(const ordered_json& value) {
     switch (value.type()) {
         case ordered_json::value_t::null:
             return "null";
         case ordered_json::value_t::boolean:
-            return fmt::format("boolean `{}`", value.get<bool>());
+            return "boolean";
         case ordered_json::value_t::number_unsigned:
-            return fmt::format("integer `{}`", value.get<std::uint64_t>());
-        case ordered_json::value_t::number_integer: {
-            const auto number = value.get<std::int64_t>();
-            return number == 0 ? "integer `-0`" : fmt::format("integer `{}`", number);
-        }
+            return "integer";
+        case ordered_json::value_t::number_integer:
+            return value.get<std::int64_t>() < 0 ? "negative integer" : "integer";
         case ordered_json::value_t::number_float:
-            return fmt::format("floating point `{}`", value.get<double>());
+            return "floating point";
         case ordered_json::value_t::string:
-            return fmt::format("string {}", value.dump());
+            return "string";
         case ordered_json::value_t::array:
             return "sequence";
         default:
@@ -235,8 +272,7 @@ std::size_t index_of_name(const Node& node, std::span<const std::string_view> na
                           std::string_view name) {
     const auto found = std::find(names.begin(), names.end(), name);
     if (found == names.end()) {
-        fail(node, fmt::format("unknown variant `{}`, expected one of `{}`", name,
-                               fmt::join(names, "`, `")));
+        fail(node, fmt::format("unknown variant, expected one of `{}`", fmt::join(names, "`, `")));
     }
     return static_cast<std::size_t>(found - names.begin());
 }
@@ -341,9 +377,7 @@ std::optional<Bytes> deserialize_logo_png(const std::optional<Node>& member) {
 }
 
 Style deserialize_style(const Node& node) {
-    static constexpr std::array<std::string_view, 5> kMembers = {"fg", "bg", "dots",
-                                                                 "round_corners", "quiet_zone"};
-    static constexpr RecordShape kShape{"struct Style", kMembers, 5};
+    static constexpr RecordShape kShape{"struct Style", kStyleMembers, 5};
     const Members m = gather(node, kShape);
     Style style;
     style.fg = read_colour(required(m, 0, node, kShape));
@@ -425,9 +459,7 @@ Payload deserialize_payload(const Node& node) {
 }
 
 Design deserialize_design(const Node& node) {
-    static constexpr std::array<std::string_view, 4> kMembers = {"name", "payload", "style",
-                                                                 "logo_png"};
-    static constexpr RecordShape kShape{"struct Design", kMembers, 3};
+    static constexpr RecordShape kShape{"struct Design", kDesignMembers, 3};
     const Members m = gather(node, kShape);
     Design design;
     design.name = read_string(required(m, 0, node, kShape));
@@ -438,8 +470,7 @@ Design deserialize_design(const Node& node) {
 }
 
 BrandKit deserialize_brand_kit(const Node& node) {
-    static constexpr std::array<std::string_view, 3> kMembers = {"name", "style", "logo_png"};
-    static constexpr RecordShape kShape{"struct BrandKit", kMembers, 2};
+    static constexpr RecordShape kShape{"struct BrandKit", kKitMembers, 2};
     const Members m = gather(node, kShape);
     BrandKit kit;
     kit.name = read_string(required(m, 0, node, kShape));
@@ -463,9 +494,7 @@ std::vector<Item> read_list(const std::optional<Node>& member, Read read) {
 }
 
 Library read_library(const Node& node) {
-    static constexpr std::array<std::string_view, 6> kMembers = {"schema",   "lang", "codes",
-                                                                 "last_dir", "kits", "theme"};
-    static constexpr RecordShape kShape{"struct Library", kMembers, 0};
+    static constexpr RecordShape kShape{"struct Library", kLibraryMembers, 0};
     const Members m = gather(node, kShape);
     Library library;
     if (m[0])

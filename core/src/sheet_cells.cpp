@@ -6,7 +6,7 @@
 
 namespace zemlitra {
 
-std::int32_t draw_card(PageImage& page, CellRect cell, const CellTexts& texts, const Bitmap& code,
+std::int32_t draw_card(PageImage& page, CellRect cell, const CellTexts& texts, ScaledCode& code,
                        Rgb accent, float scale) {
     const bool small = scale < 1.0f;
     const float text_factor = small ? 1.45f * scale : scale;
@@ -47,7 +47,7 @@ std::int32_t draw_card(PageImage& page, CellRect cell, const CellTexts& texts, c
     return last;
 }
 
-void draw_sheet_cell(PageImage& page, CellRect cell, const CellTexts& texts, const Bitmap& code,
+void draw_sheet_cell(PageImage& page, CellRect cell, const CellTexts& texts, ScaledCode& code,
                      CellTextSizes sizes, std::uint32_t headline_lines, float margin_factor,
                      Rgb accent) {
     const std::int32_t margin = to_int(margin_factor * 300.0f);

@@ -42,6 +42,27 @@ std::uint32_t codes_per_page(SheetTemplate template_) {
     return kCapacity[static_cast<std::size_t>(template_)];
 }
 
+std::uint32_t sheet_code_px(SheetTemplate template_, Paper paper) {
+    const auto page_share = [&](float share) {
+        return static_cast<std::uint32_t>(static_cast<float>(page_size(paper).width) * share);
+    };
+    switch (template_) {
+        case SheetTemplate::Sign:
+            return page_share(0.70f);
+        case SheetTemplate::TableTent:
+            return page_share(0.45f);
+        case SheetTemplate::Flyer:
+            return 1470;
+        case SheetTemplate::MiniSign:
+            return page_share(0.36f);
+        case SheetTemplate::Cards:
+            return 510;
+        case SheetTemplate::Stickers:
+            return 450;
+    }
+    return 450;
+}
+
 std::vector<CellRect> sheet_cell_rects(SheetTemplate template_, Paper paper) {
     const PageSize page = page_size(paper);
     const auto w = static_cast<std::int32_t>(page.width);

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "float_convert.hpp"
 #include "sheet_paint.hpp"
@@ -17,7 +18,7 @@ CellTexts resolve_texts(const Sheet& sheet, const SheetItem& item) {
             sheet.footer};
 }
 
-void draw_sticker(PageImage& page, CellRect cell, const CellTexts& texts, const Bitmap& code,
+void draw_sticker(PageImage& page, CellRect cell, const CellTexts& texts, ScaledCode& code,
                   Rgb accent) {
     const bool labelled = !is_blank(texts.headline);
     const std::uint32_t side = to_uint(static_cast<float>(cell.w) * (labelled ? 0.74f : 0.86f));
@@ -29,7 +30,7 @@ void draw_sticker(PageImage& page, CellRect cell, const CellTexts& texts, const 
 }
 
 // One upright panel of half the page height.
-PageImage draw_table_tent_panel(const CellTexts& texts, const Bitmap& code, Rgb accent,
+PageImage draw_table_tent_panel(const CellTexts& texts, ScaledCode& code, Rgb accent,
                                 PageSize page) {
     const auto width = static_cast<std::int32_t>(page.width);
     const auto height = static_cast<std::int32_t>(page.height / 2);
@@ -71,9 +72,8 @@ void place_table_tent(PageImage& page, const PageImage& panel) {
 }
 
 void draw_item(PageImage& page, const Sheet& sheet, std::size_t index, CellRect cell,
-               const SheetItem& item) {
+               const SheetItem& item, ScaledCode& code) {
     const CellTexts texts = resolve_texts(sheet, item);
-    const Bitmap& code = item.image.get();
     switch (sheet.template_) {
         case SheetTemplate::Sign:
             draw_card(page, cell, texts, code, sheet.accent, 1.0f);
@@ -111,8 +111,13 @@ PageImage render_sheet_page(const Sheet& sheet, std::span<const SheetItem> items
     PageImage page = make_white_page(size.width, size.height);
     const std::vector<CellRect> cells = sheet_cell_rects(sheet.template_, sheet.paper);
     const std::size_t count = std::min(cells.size(), items.size());
-    for (std::size_t i = 0; i < count; ++i)
-        draw_item(page, sheet, i, cells[i], items[i]);
+    std::optional<ScaledCode> code;
+    for (std::size_t i = 0; i < count; ++i) {
+        const Bitmap& image = items[i].image.get();
+        if (!code || &code->source() != &image)
+            code.emplace(image);
+        draw_item(page, sheet, i, cells[i], items[i], *code);
+    }
     return page;
 }
 

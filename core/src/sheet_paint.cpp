@@ -55,26 +55,41 @@ void draw_fold_line(PageImage& page, std::int32_t y, std::uint32_t length) {
     }
 }
 
+const Bitmap& ScaledCode::at_side(std::uint32_t side) {
+    if (side_ != side) {
+        const ResizeFilter filter =
+            code_->width >= side ? ResizeFilter::Lanczos3 : ResizeFilter::Nearest;
+        scaled_ = resize(*code_, side, side, filter);
+        side_ = side;
+    }
+    return scaled_;
+}
+
 void blit_qr_image(PageImage& page, const Bitmap& code, std::int32_t x, std::int32_t y,
                    std::uint32_t side) {
-    if (side == 0 || code.width == 0 || code.height == 0)
+    ScaledCode scaled(code);
+    blit_qr_image(page, scaled, x, y, side);
+}
+
+void blit_qr_image(PageImage& page, ScaledCode& code, std::int32_t x, std::int32_t y,
+                   std::uint32_t side) {
+    if (side == 0 || code.source().width == 0 || code.source().height == 0)
         return;
-    const ResizeFilter filter = code.width >= side ? ResizeFilter::Lanczos3 : ResizeFilter::Nearest;
-    const Bitmap scaled = resize(code, side, side, filter);
-    // The columns and rows that fall on the page.
+    const Bitmap& scaled = code.at_side(side);
+    // The part of the code that lies on the page.
     const std::int64_t first_column = std::max<std::int64_t>(0, -std::int64_t{x});
     const std::int64_t end_column = std::min<std::int64_t>(side, std::int64_t{page.width} - x);
-    for (std::uint32_t row = 0; row < side && first_column < end_column; ++row) {
-        const std::int64_t page_y = std::int64_t{y} + row;
-        if (page_y < 0 || page_y >= page.height)
-            continue;
-        const std::uint8_t* source =
-            &scaled.pixels[(std::size_t{row} * side + static_cast<std::size_t>(first_column)) * 4];
-        std::uint8_t* target = pixel_at(page, std::int64_t{x} + first_column, page_y);
+    const std::int64_t first_row = std::max<std::int64_t>(0, -std::int64_t{y});
+    const std::int64_t end_row = std::min<std::int64_t>(side, std::int64_t{page.height} - y);
+    for (std::int64_t row = first_row; row < end_row; ++row) {
+        const std::uint8_t* source = &scaled.pixels[(static_cast<std::size_t>(row) * side +
+                                                     static_cast<std::size_t>(first_column)) *
+                                                    4];
+        std::uint8_t* target = pixel_at(page, x + first_column, y + row);
         for (std::int64_t column = first_column; column < end_column;
              ++column, source += 4, target += 3) {
             const std::uint8_t alpha = source[3];
-            if (alpha == 255) {  // what blending gives for the ends of alpha, directly
+            if (alpha == 255) {
                 target[0] = source[0];
                 target[1] = source[1];
                 target[2] = source[2];

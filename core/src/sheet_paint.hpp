@@ -28,14 +28,31 @@ struct CellTextSizes {
     float footer = 0;
 };
 
+// A code of the page and its picture at the side it was last drawn at: the
+// cells of a page that share a code and a side scale it only once.
+class ScaledCode {
+  public:
+    explicit ScaledCode(const Bitmap& code) : code_(&code) {}
+    const Bitmap& source() const { return *code_; }
+    // The code scaled to side x side as blit_qr_image scales it.
+    const Bitmap& at_side(std::uint32_t side);
+
+  private:
+    const Bitmap* code_;
+    std::uint32_t side_ = 0;
+    Bitmap scaled_;
+};
+
+void blit_qr_image(PageImage& page, ScaledCode& code, std::int32_t x, std::int32_t y,
+                   std::uint32_t side);
 // The one-pixel outline on the cell's own border pixels.
 void draw_cut_guide(PageImage& page, CellRect cell);
 // The centred sign layout (scale 1 for a sign, 0.5 for a mini sign);
 // returns the y below the last text drawn.
-std::int32_t draw_card(PageImage& page, CellRect cell, const CellTexts& texts, const Bitmap& code,
+std::int32_t draw_card(PageImage& page, CellRect cell, const CellTexts& texts, ScaledCode& code,
                        Rgb accent, float scale);
 // Code on the left, left-aligned wording on the right (flyers and cards).
-void draw_sheet_cell(PageImage& page, CellRect cell, const CellTexts& texts, const Bitmap& code,
+void draw_sheet_cell(PageImage& page, CellRect cell, const CellTexts& texts, ScaledCode& code,
                      CellTextSizes sizes, std::uint32_t headline_lines, float margin_factor,
                      Rgb accent);
 

@@ -127,6 +127,15 @@ Expected<std::string, std::error_code> read_whole_file(const fs::path& path) {
     }
 }
 
+Expected<std::string, std::error_code> read_file_within(const fs::path& path,
+                                                        std::uintmax_t limit) {
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(path, error);
+    if (!error && size > limit)
+        return unexpected(std::make_error_code(std::errc::file_too_large));
+    return read_whole_file(path);
+}
+
 std::error_code replace_file(const fs::path& path, std::string_view bytes, FileAccess access) {
     std::string temporary;
     FileDescriptor file(create_temporary(path, temporary));

@@ -2,7 +2,9 @@
 
 // Whole-file reads, and writes that never leave a cut-off file behind.
 
+#include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -13,6 +15,16 @@ namespace zemlitra {
 
 // The whole file, or the error of the failure.
 Expected<std::string, std::error_code> read_whole_file(const std::filesystem::path& path);
+
+// The same, unless the file system reports the file as larger than `limit`
+// bytes: then it is not read and the error is std::errc::file_too_large.
+Expected<std::string, std::error_code> read_file_within(const std::filesystem::path& path,
+                                                        std::uintmax_t limit);
+
+// The bytes of a file read whole, as the engine takes them.
+inline std::span<const std::uint8_t> file_bytes(std::string_view bytes) {
+    return {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()};
+}
 
 enum class FileAccess {
     Private,  // readable and writable by the user only (0600)

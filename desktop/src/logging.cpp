@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "log.hpp"
+#include "zemlitra/unicode.hpp"
 
 namespace zemlitra {
 
@@ -49,7 +50,8 @@ std::string log_time_stamp(std::int64_t unix_seconds) {
 
 std::string format_log_line(std::int64_t unix_seconds, spdlog::level::level_enum level,
                             std::string_view message) {
-    return fmt::format("{} {:<5} {}\n", log_time_stamp(unix_seconds), level_name(level), message);
+    return fmt::format("{} {:<5} {}\n", log_time_stamp(unix_seconds), level_name(level),
+                       to_valid_utf8(message));
 }
 
 std::filesystem::path old_log_path(const std::filesystem::path& log_path) {

@@ -20,6 +20,8 @@ inline constexpr std::uintmax_t kLogRotateBytes = 1'000'000;
 std::string log_time_stamp(std::int64_t unix_seconds);
 
 // One whole line: time stamp, the level name padded to 5, the message, "\n".
+// Bytes of the message that are not valid UTF-8 become U+FFFD, so the file
+// stays UTF-8 whatever outside text a message carries.
 std::string format_log_line(std::int64_t unix_seconds, spdlog::level::level_enum level,
                             std::string_view message);
 

@@ -1,8 +1,12 @@
 #include "storage.hpp"
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <system_error>
 
@@ -69,6 +73,27 @@ bool file_exists(const fs::path& path) {
     std::error_code error;
     return fs::exists(fs::symlink_status(path, error));
 }
+
+// An advisory lock on the data folder's lock file, held for one save, so
+// that the saves of several running copies follow one another whole. A lock
+// that cannot be taken does not stop the save.
+class SaveLock {
+  public:
+    explicit SaveLock(const fs::path& dir)
+        : fd_(::open((dir / "codes.json.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
+        while (fd_ >= 0 && ::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+        }
+    }
+    ~SaveLock() {
+        if (fd_ >= 0)
+            ::close(fd_);  // releases the lock
+    }
+    SaveLock(const SaveLock&) = delete;
+    SaveLock& operator=(const SaveLock&) = delete;
+
+  private:
+    int fd_;
+};
 
 }  // namespace
 
@@ -142,8 +167,7 @@ std::optional<std::string> LibraryStore::save(Library library) {
     library.schema = 1;
     if (library.last_dir && !is_valid_utf8(*library.last_dir)) {
         log::get(log::Target::Storage)
-            .warn("last folder {} is not valid UTF-8; saved without it",
-                  to_valid_utf8(*library.last_dir));
+            .warn("last folder {} is not valid UTF-8; saved without it", *library.last_dir);
         library.last_dir.reset();
     }
     auto error = write_files(library);
@@ -167,6 +191,7 @@ std::optional<std::string> LibraryStore::write_files(const Library& library) {
         return text.error();
 
     const fs::path file = library_file(data_dir_);
+    const SaveLock lock(data_dir_);
     if (pending_set_aside_ && file_exists(file)) {
         if (auto failed = copy_private_file(file, *pending_set_aside_))
             return failed;

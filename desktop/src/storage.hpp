@@ -1,7 +1,8 @@
 #pragma once
 
 // The saved library on disk: the data folder, codes.json with its temporary,
-// backup and set-aside copies, and the log file's path.
+// backup and set-aside copies, and the log file's path. Saves of several
+// running copies on one data folder take turns through a lock file there.
 
 #include <chrono>
 #include <filesystem>

@@ -10,6 +10,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "app/app.hpp"
 #include "app/icon.hpp"
@@ -71,6 +73,20 @@ float pixel_scale(SDL_Window* window) {
     SDL_GetWindowSize(window, &width, &height);
     SDL_GL_GetDrawableSize(window, &drawable_width, &height);
     return width > 0 ? std::max(1.0f, static_cast<float>(drawable_width) / width) : 1.0f;
+}
+
+// The toolkit's SDL layer takes the mouse from SDL's global mouse state,
+// which some X servers leave stale (no input-extension events, as on Xvfb),
+// and from a window position that no window manager may have reported. The
+// position SDL's own events give inside the window is always current.
+void use_window_mouse_position(SDL_Window* window) {
+    if (SDL_GetMouseFocus() != window) {
+        return;
+    }
+    int x = 0;
+    int y = 0;
+    SDL_GetMouseState(&x, &y);
+    ImGui::GetIO().MousePos = ImVec2(static_cast<float>(x), static_cast<float>(y));
 }
 
 // Loads the fonts for the scale and makes text sharp at it.
@@ -185,6 +201,9 @@ class Window {
     // Sleeps until input arrives, the repaint asked for is due or GTK must be
     // pumped.
     void wait_for_input(const std::optional<double>& repaint_after) {
+        if (held_back_) {
+            return;
+        }
         std::optional<double> wake;
         if (repaint_after) {
             wake = *repaint_after - since_last_frame();
@@ -199,13 +218,27 @@ class Window {
         }
     }
 
-    // Hands every pending event to ImGui and the frame.
+    // Hands every pending event to ImGui and the frame. ImGui sees only
+    // whether a key is down when the frame starts, so a key released in the
+    // same round as it was pressed is released in the next round instead.
     Events handle_events(Frame& frame) {
         Events events = Events::None;
+        std::vector<SDL_Scancode> pressed;
         SDL_Event event;
-        while (SDL_PollEvent(&event) == 1) {
+        while (next_event(event)) {
             events = Events::Some;
+            if (event.type == SDL_KEYDOWN) {
+                pressed.push_back(event.key.keysym.scancode);
+            } else if (event.type == SDL_KEYUP &&
+                       std::find(pressed.begin(), pressed.end(), event.key.keysym.scancode) !=
+                           pressed.end()) {
+                held_back_ = event;
+                break;
+            }
             ImGui_ImplSDL2_ProcessEvent(&event);
+            if (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) {
+                take_modifiers(event.key.keysym.mod);
+            }
             if (event.type == SDL_QUIT ||
                 (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE &&
                  event.window.windowID == SDL_GetWindowID(window_))) {
@@ -217,6 +250,25 @@ class Window {
             }
         }
         return events;
+    }
+
+    // The modifiers as they were at the key event; the backend reads them as
+    // they are once every queued event has arrived.
+    static void take_modifiers(Uint16 mod) {
+        ImGuiIO& io = ImGui::GetIO();
+        io.KeyCtrl = (mod & KMOD_CTRL) != 0;
+        io.KeyShift = (mod & KMOD_SHIFT) != 0;
+        io.KeyAlt = (mod & KMOD_ALT) != 0;
+        io.KeySuper = (mod & KMOD_GUI) != 0;
+    }
+
+    bool next_event(SDL_Event& event) {
+        if (held_back_) {
+            event = *held_back_;
+            held_back_.reset();
+            return true;
+        }
+        return SDL_PollEvent(&event) == 1;
     }
 
     void follow_scale() {
@@ -235,6 +287,7 @@ class Window {
         last_frame_at_ = clock_seconds();
         ImGui_ImplOpenGL3_NewFrame();
         ImGui_ImplSDL2_NewFrame();
+        use_window_mouse_position(window_);
         ImGui::NewFrame();
         frame.now = ImGui::GetTime();
         frame.system_theme = platform_->system_theme();
@@ -259,6 +312,7 @@ class Window {
     std::unique_ptr<Platform> platform_;
     GlTextures textures_;
     std::unique_ptr<App> app_;
+    std::optional<SDL_Event> held_back_;
 };
 
 }  // namespace

@@ -71,8 +71,12 @@ e2e_start_app() {
     e2e_app_pid=$!
     e2e_window=$(timeout 20 xdotool search --sync --onlyvisible --class Tarnquill.Zemlitra |
         head -n 1) || e2e_fail "no window with the class Tarnquill.Zemlitra appeared"
-    xdotool windowmove "$e2e_window" 0 0
     e2e_until 20 e2e_top_bar_shown || e2e_fail "the top bar never showed"
+    # SDL takes a move to 0,0 as no move at all when no other came before
+    # it, and would then put every click off by its first position; a step
+    # through 1,1 makes it see both.
+    xdotool windowmove --sync "$e2e_window" 1 1
+    xdotool windowmove --sync "$e2e_window" 0 0
 }
 
 # Ends the program with SIGTERM and checks that it ended well.
@@ -95,6 +99,26 @@ e2e_screenshot() {
 # the region (WxH+X+Y) of the picture.
 e2e_count_colour() {
     convert "$1" -crop "$2" +repage -depth 8 txt:- | grep -ci "$3" || true
+}
+
+# e2e_count_dark FILE GEOMETRY: pixels darker than a quarter of full
+# brightness in the region (WxH+X+Y) of the picture.
+e2e_count_dark() {
+    convert "$1" -crop "$2" +repage -colorspace Gray -threshold 25% -negate \
+        -format '%[fx:round(mean*w*h)]' info:
+}
+
+# e2e_colour_centre FILE GEOMETRY COLOUR: "X Y", the centre of the pixels of
+# the colour in the region (WxH+X+Y), in the picture's coordinates; fails
+# when there is none.
+e2e_colour_centre() {
+    left=${2#*+}
+    top=${left#*+}
+    left=${left%%+*}
+    convert "$1" -crop "$2" +repage -depth 8 txt:- | grep -i "$3" |
+        awk -F'[,:]' -v left="$left" -v top="$top" \
+            '{ x += $1; y += $2; n++ }
+             END { if (n == 0) exit 1; printf "%d %d\n", left + x / n, top + y / n }'
 }
 
 # The selected tab, right of the product name, is filled with the accent
@@ -146,12 +170,26 @@ e2e_wait_dialog() {
     xdotool windowactivate --sync "$dialog" 2>/dev/null || xdotool windowfocus --sync "$dialog"
 }
 
+e2e_no_dialog() { ! e2e_other_window >/dev/null; }
+
+# Presses Return until the dialog has closed: a Return that comes while the
+# dialog is still completing the typed name is taken by the completion.
+e2e_confirm_dialog() {
+    for try in 1 2 3 4 5; do
+        e2e_key Return
+        if e2e_until 2 e2e_no_dialog; then
+            return 0
+        fi
+    done
+    e2e_fail "the file dialog did not close"
+}
+
 # e2e_save_dialog PATH: completes the open save dialog with a full path.
 e2e_save_dialog() {
     e2e_wait_dialog
     e2e_key ctrl+a
     e2e_type "$1"
-    e2e_key Return
+    e2e_confirm_dialog
 }
 
 # e2e_open_dialog PATH: completes the open file dialog with a full path.
@@ -159,5 +197,5 @@ e2e_open_dialog() {
     e2e_wait_dialog
     e2e_key ctrl+l
     e2e_type "$1"
-    e2e_key Return
+    e2e_confirm_dialog
 }

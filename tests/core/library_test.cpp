@@ -306,5 +306,34 @@ TEST(LibraryReader, ErrorTextsNameTheFaultAndWhereItIs) {
     }
 }
 
+TEST(LibraryReader, ErrorTextsLocateTheFaultWithoutQuotingTheFile) {
+    const auto wifi = [](std::string_view rest) {
+        return one_design(std::string(R"({"kind":"wifi","ssid":"s","password":)") +
+                          std::string(rest));
+    };
+    const std::string documents[] = {
+        R"({"codes":[{"name":"n","payload":{"kind":"wifi","password":"hunter2)",
+        wifi(R"("hunter2" "security":"Wpa","hidden":false})"),
+        wifi(R"(hunter2,"security":"Wpa","hidden":false})"),
+        wifi("\"hun\tter2\",\"security\":\"Wpa\",\"hidden\":false}"),
+        wifi("\"hunter2\xFF\",\"security\":\"Wpa\",\"hidden\":false}"),
+        wifi(R"(true,"security":"Wpa","hidden":"hunter2"})"),
+        wifi(R"(7,"security":"hunter2","hidden":false})"),
+        wifi(R"(-1234,"security":"Wpa","hidden":false})"),
+        R"({"codes":[],"theme":"hunter2"})",
+        R"({"zzz":{"hunter2":1,"hunter2":2}})",
+        "{\"last_dir\":\"/home/hunter2\"}\nhunter2",
+    };
+    for (const std::string& document : documents) {
+        const auto library = deserialize_library(document);
+        ASSERT_FALSE(library.has_value()) << document;
+        const std::string& error = library.error();
+        EXPECT_EQ(error.find("hunter"), std::string::npos) << error;
+        EXPECT_EQ(error.find("1234"), std::string::npos) << error;
+        EXPECT_NE(error.find("line "), std::string::npos) << error;
+        EXPECT_NE(error.find("column "), std::string::npos) << error;
+    }
+}
+
 }  // namespace
 }  // namespace zemlitra

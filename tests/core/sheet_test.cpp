@@ -92,6 +92,15 @@ TEST(SheetCellRects, EveryTemplateOnBothPapers) {
         EXPECT_EQ(codes_per_page(static_cast<SheetTemplate>(t)), capacities[t]);
 }
 
+TEST(SheetCodePx, EveryTemplateOnBothPapersTruncatedFromSinglePrecision) {
+    const std::vector<std::uint32_t> letter{1785, 1147, 1470, 918, 510, 450};
+    const std::vector<std::uint32_t> a4{1736, 1116, 1470, 892, 510, 450};
+    for (std::uint8_t t = 0; t < 6; ++t) {
+        EXPECT_EQ(sheet_code_px(static_cast<SheetTemplate>(t), Paper::Letter), letter[t]);
+        EXPECT_EQ(sheet_code_px(static_cast<SheetTemplate>(t), Paper::A4), a4[t]);
+    }
+}
+
 TEST(RenderSheets, OnePagePerChunkOfTheTemplatesCapacity) {
     const Bitmap code = solid_rgba(64, 64, {0, 0, 0, 255});
     const Sheet stickers = plain_sheet(SheetTemplate::Stickers, Paper::Letter, true);

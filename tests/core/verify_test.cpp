@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "page_pixels.hpp"
+#include "support/code_pictures.hpp"
 #include "zemlitra/render.hpp"
 #include "zemlitra/resample.hpp"
 #include "zemlitra/unicode.hpp"
@@ -10,13 +11,8 @@
 namespace zemlitra {
 namespace {
 
+using testing::code_picture;
 using testing::solid_rgba;
-
-Bitmap code_picture(std::string_view text, std::uint32_t px, Style style = {}) {
-    const std::optional<QrMatrix> matrix = encode_qr_bits(text, false);
-    EXPECT_TRUE(matrix);
-    return render_raster(*matrix, style, px, std::nullopt);
-}
 
 TEST(DecodeAll, BothReadersReadAClearCode) {
     for (const std::string text : {"https://example.com/a", "Caf\u00E9 \u20AC 5 \U0001F600"}) {

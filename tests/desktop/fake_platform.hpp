@@ -3,6 +3,7 @@
 // A platform that answers from fields the test sets and records what the
 // program asked of it.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,27 +12,46 @@
 
 namespace zemlitra::testing {
 
+// What the program passed to one save dialog.
+struct SaveRequest {
+    std::string default_name;
+    FileFilter filter;
+    std::optional<std::filesystem::path> start_dir;
+};
+
 class FakePlatform final : public Platform {
   public:
     std::optional<std::filesystem::path> open_answer;
     std::optional<std::filesystem::path> save_answer;
+    std::vector<FileFilter> open_requests;
+    std::vector<SaveRequest> save_requests;
     std::optional<Bitmap> clipboard;
+    bool clipboard_fails = false;
     std::vector<std::string> clipboard_texts;
     std::vector<std::string> opened;
     SystemTheme theme = SystemTheme::Unknown;
 
-    std::optional<std::filesystem::path> open_file(const FileFilter&) override {
+    std::optional<std::filesystem::path> open_file(const FileFilter& filter) override {
+        open_requests.push_back(filter);
         return open_answer;
     }
     std::optional<std::filesystem::path> save_file(
-        std::string_view, const FileFilter&, const std::optional<std::filesystem::path>&) override {
+        std::string_view default_name, const FileFilter& filter,
+        const std::optional<std::filesystem::path>& start_dir) override {
+        save_requests.push_back({std::string(default_name), filter, start_dir});
         return save_answer;
     }
     bool put_clipboard_image(const Bitmap& rgba) override {
+        if (clipboard_fails) {
+            return false;
+        }
         clipboard = rgba;
         return true;
     }
     bool put_clipboard_text(std::string_view text) override {
+        if (clipboard_fails) {
+            return false;
+        }
         clipboard_texts.emplace_back(text);
         return true;
     }
@@ -43,13 +63,21 @@ class FakePlatform final : public Platform {
     bool needs_pumping() const override { return false; }
 };
 
-// Hands out distinct ids and counts the live ones.
+// Hands out distinct ids, counts the live ones and keeps the width of every
+// picture uploaded.
 class FakeTextures final : public TextureLoader {
   public:
     int live = 0;
+    std::vector<std::uint32_t> upload_widths;
 
-    ImTextureID upload(const Bitmap&) override {
+    // Uploads of pictures of this width so far.
+    long uploads_of_width(std::uint32_t width) const {
+        return std::count(upload_widths.begin(), upload_widths.end(), width);
+    }
+
+    ImTextureID upload(const Bitmap& rgba) override {
         ++live;
+        upload_widths.push_back(rgba.width);
         return reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(++next_));
     }
     void release(ImTextureID) override { --live; }

@@ -111,5 +111,18 @@ TEST(ReadWholeFile, ReadsEveryByteOrReportsTheError) {
     EXPECT_EQ(read_whole_file(temp.path() / "none").error(), std::errc::no_such_file_or_directory);
 }
 
+TEST(ReadFileWithin, ReadsUpToTheLimitAndLeavesLargerFilesUnread) {
+    testing::TempDir temp;
+    write_file(temp.path() / "ten", std::string_view("0123456789"));
+    EXPECT_EQ(read_file_within(temp.path() / "ten", 10).value(), "0123456789");
+    EXPECT_EQ(read_file_within(temp.path() / "ten", 9).error(), std::errc::file_too_large);
+    // Far more than memory holds, yet it takes no time: it is never read.
+    write_file(temp.path() / "huge", std::string_view(""));
+    fs::resize_file(temp.path() / "huge", std::uintmax_t{1} << 40);
+    EXPECT_EQ(read_file_within(temp.path() / "huge", 1 << 20).error(), std::errc::file_too_large);
+    EXPECT_EQ(read_file_within(temp.path() / "none", 10).error(),
+              std::errc::no_such_file_or_directory);
+}
+
 }  // namespace
 }  // namespace zemlitra

@@ -1,5 +1,7 @@
 #include "desktop/headless_app.hpp"
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <utility>
 
@@ -9,34 +11,51 @@ namespace zemlitra::testing {
 
 namespace {
 
+struct Glyph {
+    ImWchar code_point;
+    ImVec2 uv_max;
+};
+
 // Every glyph of the atlas by the top-left corner of its picture.
-std::map<std::pair<float, float>, ImWchar> glyphs_by_uv() {
-    std::map<std::pair<float, float>, ImWchar> glyphs;
+std::map<std::pair<float, float>, Glyph> glyphs_by_uv() {
+    std::map<std::pair<float, float>, Glyph> glyphs;
     for (ImFont* font : ImGui::GetIO().Fonts->Fonts) {
         for (const ImFontGlyph& glyph : font->Glyphs) {
             if (glyph.Visible) {
-                glyphs.emplace(std::pair(glyph.U0, glyph.V0),
-                               static_cast<ImWchar>(glyph.Codepoint));
+                glyphs.emplace(
+                    std::pair(glyph.U0, glyph.V0),
+                    Glyph{static_cast<ImWchar>(glyph.Codepoint), ImVec2(glyph.U1, glyph.V1)});
             }
         }
     }
     return glyphs;
 }
 
-std::string read_back(const ImDrawData& data) {
+// A glyph is a quad of four vertices from its picture's top-left corner to
+// its bottom-right one; shapes between glyphs may have any vertex count.
+void read_back(const ImDrawData& data, std::string& text, std::vector<DrawnGlyph>& drawn) {
     const auto glyphs = glyphs_by_uv();
-    std::string text;
+    text.clear();
+    drawn.clear();
     for (int l = 0; l < data.CmdListsCount; ++l) {
-        const ImDrawList& list = *data.CmdLists[l];
-        for (int v = 0; v + 3 < list.VtxBuffer.Size; v += 4) {
-            const ImVec2 uv = list.VtxBuffer[v].uv;
-            if (auto found = glyphs.find({uv.x, uv.y}); found != glyphs.end()) {
-                append_utf8(text, found->second);
+        const ImVector<ImDrawVert>& vertices = data.CmdLists[l]->VtxBuffer;
+        for (int v = 0; v + 3 < vertices.Size;) {
+            const ImVec2 uv = vertices[v].uv;
+            const auto found = glyphs.find({uv.x, uv.y});
+            const ImVec2 corner = vertices[v + 2].uv;
+            if (found == glyphs.end() || corner.x != found->second.uv_max.x ||
+                corner.y != found->second.uv_max.y) {
+                ++v;
+                continue;
             }
+            append_utf8(text, found->second.code_point);
+            drawn.push_back({found->second.code_point, vertices[v].pos, vertices[v + 2].pos});
+            v += 4;
         }
     }
-    return text;
 }
+
+constexpr int kEnterKey = 1;
 
 }  // namespace
 
@@ -51,6 +70,7 @@ HeadlessApp::HeadlessApp(const std::filesystem::path& data_dir) : context_(ImGui
     int width = 0;
     int height = 0;
     io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
+    io.KeyMap[ImGuiKey_Enter] = kEnterKey;
     app_ = create_app(AppContext{platform, textures, fonts, data_dir});
 }
 
@@ -60,6 +80,10 @@ HeadlessApp::~HeadlessApp() {
 }
 
 Frame HeadlessApp::frame_at(double now) {
+    return run_frame(now, {});
+}
+
+Frame HeadlessApp::run_frame(double now, std::vector<std::filesystem::path> dropped) {
     ImGuiIO& io = ImGui::GetIO();
     io.DeltaTime = static_cast<float>(std::max(1e-4, now - last_));
     last_ = now;
@@ -67,10 +91,98 @@ Frame HeadlessApp::frame_at(double now) {
     Frame frame;
     frame.now = now;
     frame.system_theme = platform.system_theme();
+    frame.dropped_files = std::move(dropped);
     update(*app_, frame);
     ImGui::Render();
-    drawn_ = read_back(*ImGui::GetDrawData());
+    if (read_back_text) {
+        read_back(*ImGui::GetDrawData(), drawn_, glyphs_);
+    }
     return frame;
+}
+
+std::optional<ImVec2> HeadlessApp::text_position(std::string_view text,
+                                                 std::size_t occurrence) const {
+    const std::string wanted = without_spaces(text);
+    std::size_t at = drawn_.find(wanted);
+    for (; at != std::string::npos && occurrence > 0; --occurrence) {
+        at = drawn_.find(wanted, at + 1);
+    }
+    if (at == std::string::npos || wanted.empty()) {
+        return std::nullopt;
+    }
+    return glyphs_[count_scalars(std::string_view(drawn_).substr(0, at))].min;
+}
+
+void HeadlessApp::move_mouse(ImVec2 pos) {
+    ImGui::GetIO().MousePos = pos;
+}
+
+void HeadlessApp::click(ImVec2 pos, double now) {
+    ImGuiIO& io = ImGui::GetIO();
+    io.MousePos = pos;
+    io.MouseDown[0] = true;
+    frame_at(now);
+    io.MouseDown[0] = false;
+    frame_at(now + 0.05);
+}
+
+void HeadlessApp::drag(ImVec2 from, ImVec2 to, double now) {
+    ImGuiIO& io = ImGui::GetIO();
+    io.MousePos = from;
+    io.MouseDown[0] = true;
+    frame_at(now);
+    io.MousePos = to;
+    frame_at(now + 0.05);
+    io.MouseDown[0] = false;
+    frame_at(now + 0.1);
+}
+
+bool HeadlessApp::click_text(std::string_view text, double now, std::size_t occurrence) {
+    const auto at = text_position(text, occurrence);
+    if (at) {
+        click(ImVec2(at->x + 2.0f, at->y + 4.0f), now);
+    }
+    return at.has_value();
+}
+
+void HeadlessApp::type(std::string_view text, double now) {
+    ImGui::GetIO().AddInputCharactersUTF8(std::string(text).c_str());
+    frame_at(now);
+}
+
+void HeadlessApp::press_enter(double now) {
+    ImGuiIO& io = ImGui::GetIO();
+    io.KeysDown[kEnterKey] = true;
+    frame_at(now);
+    io.KeysDown[kEnterKey] = false;
+    frame_at(now + 0.05);
+}
+
+void HeadlessApp::scroll(ImVec2 pos, float notches, double now) {
+    ImGuiIO& io = ImGui::GetIO();
+    io.MousePos = pos;
+    io.MouseWheel = notches;
+    frame_at(now);
+}
+
+Frame HeadlessApp::hold_keys(const std::vector<Key>& keys, bool ctrl, bool shift, double now) {
+    ImGuiIO& io = ImGui::GetIO();
+    std::fill(std::begin(io.KeysDown), std::end(io.KeysDown), false);
+    for (const Key key : keys) {
+        io.KeysDown[static_cast<int>(key)] = true;
+    }
+    io.KeyCtrl = ctrl;
+    io.KeyShift = shift;
+    return frame_at(now);
+}
+
+void HeadlessApp::press_keys(const std::vector<Key>& keys, bool ctrl, bool shift, double now) {
+    hold_keys(keys, ctrl, shift, now);
+    hold_keys({}, false, false, now + 0.05);
+}
+
+Frame HeadlessApp::drop_files(std::vector<std::filesystem::path> files, double now) {
+    return run_frame(now, std::move(files));
 }
 
 std::string without_spaces(std::string_view text) {

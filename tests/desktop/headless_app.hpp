@@ -7,12 +7,23 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/app.hpp"
+#include "app/keys.hpp"
 #include "desktop/fake_platform.hpp"
 
 namespace zemlitra::testing {
+
+// One glyph drawn in the last frame, with the box of its picture.
+struct DrawnGlyph {
+    ImWchar codepoint;
+    ImVec2 min;
+    ImVec2 max;
+};
 
 class HeadlessApp {
   public:
@@ -26,15 +37,49 @@ class HeadlessApp {
 
     // The glyphs of the last frame in drawing order; spaces are not drawn.
     const std::string& drawn_text() const { return drawn_; }
+    const std::vector<DrawnGlyph>& drawn_glyphs() const { return glyphs_; }
+    // Where the first glyph of the text (spaces left out) was drawn in the
+    // last frame, at its `occurrence`-th appearance; none when not drawn.
+    std::optional<ImVec2> text_position(std::string_view text, std::size_t occurrence = 0) const;
+
+    // Input for the next frames. A click presses in one frame at `now` and
+    // releases in a second one 0.05 s later; both frames run.
+    void move_mouse(ImVec2 pos);
+    void click(ImVec2 pos, double now);
+    // Presses at `from`, moves to `to` and releases there, over three frames
+    // 0.05 s apart from `now`.
+    void drag(ImVec2 from, ImVec2 to, double now);
+    // Clicks the drawn text; false when it is not drawn.
+    [[nodiscard]] bool click_text(std::string_view text, double now, std::size_t occurrence = 0);
+    // Types into the focused field during one frame at `now`.
+    void type(std::string_view text, double now);
+    // Presses and releases Enter over two frames from `now`.
+    void press_enter(double now);
+    // Turns the mouse wheel over `pos` by `notches` (negative: down) during
+    // one frame at `now`.
+    void scroll(ImVec2 pos, float notches, double now);
+    // Holds the keys down, Ctrl and Shift as asked and every other key up,
+    // during one frame at `now`; they stay so until the next key input.
+    Frame hold_keys(const std::vector<Key>& keys, bool ctrl, bool shift, double now);
+    // Holds the keys in one frame at `now` and lets them and the modifiers go
+    // in a second one 0.05 s later.
+    void press_keys(const std::vector<Key>& keys, bool ctrl, bool shift, double now);
+    // One frame at `now` in which the files were dropped on the window.
+    Frame drop_files(std::vector<std::filesystem::path> files, double now);
 
     App& app() { return *app_; }
     FakePlatform platform;
+    // Off for benchmarks: the frames are then not read back.
+    bool read_back_text = true;
     FakeTextures textures;
 
   private:
+    Frame run_frame(double now, std::vector<std::filesystem::path> dropped);
+
     ImGuiContext* context_;
     double last_ = 0.0;
     std::string drawn_;
+    std::vector<DrawnGlyph> glyphs_;  // one per code point of drawn_
     std::unique_ptr<App> app_;
 };
 

@@ -61,6 +61,16 @@ TEST(Notices, BuiltInTextNamesTheProductLicenceAndItsComponents) {
     EXPECT_FALSE(code) << "every code fence is closed";
 }
 
+TEST(Notices, EveryParagraphOfTheBuiltInTextIsOneLine) {
+    const std::vector<NoticeLine> lines = parse_notices(notices_text());
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        EXPECT_FALSE(
+            lines[i].style == NoticeStyle::Plain &&
+            (lines[i - 1].style == NoticeStyle::Plain || lines[i - 1].style == NoticeStyle::Bullet))
+            << "a paragraph goes on in \"" << lines[i].text << "\"";
+    }
+}
+
 TEST(FeedbackMail, SubjectIsEnglishAndPercentEncoded) {
     EXPECT_EQ(feedback_mail_link(true),
               "mailto:feedback@zemlitra.example?subject="

@@ -34,6 +34,11 @@ TEST(LogLine, LevelNameIsPaddedToFiveCharacters) {
     EXPECT_EQ(format_log_line(t, spdlog::level::err, "e"), "2000-02-29 12:00:05Z ERROR e\n");
 }
 
+TEST(LogLine, BytesThatAreNotUtf8BecomeReplacementCharacters) {
+    EXPECT_EQ(format_log_line(0, spdlog::level::warn, "caf\xE9 \xF0\x9F\x98 ok \xC3\xA9"),
+              "1970-01-01 00:00:00Z WARN  caf\uFFFD \uFFFD ok \u00E9\n");
+}
+
 TEST(LogRotation, MovesAsideOnlyAFileLargerThanAMillionBytes) {
     testing::TempDir dir;
     const fs::path log = dir.path() / "logs" / "zemlitra.log";

@@ -1,17 +1,21 @@
 #include "storage.hpp"
 
+#include <fcntl.h>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <spdlog/sinks/base_sink.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <future>
 #include <mutex>
 #include <random>
 #include <thread>
 
+#include "desktop/log_capture.hpp"
 #include "desktop/scoped_env.hpp"
 #include "log.hpp"
 #include "support/files.hpp"
@@ -21,28 +25,12 @@ namespace zemlitra {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::CaptureSink;
 using testing::read_file;
+using testing::Record;
 using testing::ScopedEnv;
 using testing::TempDir;
 using testing::write_file;
-
-struct Record {
-    std::string target;
-    spdlog::level::level_enum level;
-    std::string message;
-};
-
-class CaptureSink final : public spdlog::sinks::base_sink<std::mutex> {
-  public:
-    std::vector<Record> records;
-
-  protected:
-    void sink_it_(const spdlog::details::log_msg& msg) override {
-        records.push_back({std::string(msg.logger_name.data(), msg.logger_name.size()), msg.level,
-                           std::string(msg.payload.data(), msg.payload.size())});
-    }
-    void flush_() override {}
-};
 
 unsigned mode_of(const fs::path& path) {
     struct stat st {};
@@ -171,6 +159,25 @@ TEST_F(Storage, DamagedFileWithGoodBackupIsRestoredAndTheBackupSurvivesTheNextSa
 
     ASSERT_EQ(store.save(library_named("again")), std::nullopt);
     EXPECT_EQ(loaded(backup()), library_named("edited"));
+}
+
+TEST_F(Storage, DamagedFileIsLoggedByLineAndColumnWithoutItsContent) {
+    fs::create_directories(dir_);
+    std::string damaged = pretty(library_named("cafe"));
+    const std::size_t password = damaged.find("\"secret\"");
+    ASSERT_NE(password, std::string::npos);
+    damaged.replace(password, 8, "\"hunter2\xFF \t  ");  // an unclosed, damaged string
+    write_file(file(), damaged);
+
+    LibraryStore(dir_).load_at_startup(kStartTime);
+    ASSERT_EQ(sink_->records.size(), 1u);
+    const std::string& warning = sink_->records[0].message;
+    const auto line = 1 + std::count(damaged.begin(), damaged.begin() + password, '\n');
+    EXPECT_TRUE(warning.starts_with(
+        fmt::format("codes.json unreadable (parse error at line {}, column ", line)))
+        << warning;
+    EXPECT_TRUE(warning.ends_with("); trying backup")) << warning;
+    EXPECT_EQ(warning.find("hunter"), std::string::npos) << warning;
 }
 
 TEST_F(Storage, DamagedFileThatCannotBeMovedStaysAndIsCopiedAsideBeforeTheNextSave) {
@@ -306,6 +313,72 @@ TEST_F(Storage, KilledSavesLeaveTheOldOrTheNewLibrary) {
         const Library& library = std::get<Library>(outcome);
         EXPECT_TRUE(library == first || library == second) << "after kill " << kill_count;
     }
+}
+
+// Saves `library` again and again until `seconds` have passed; the exit
+// status is the number of saves that failed.
+pid_t start_saving(const fs::path& dir, const Library& library, double seconds) {
+    const pid_t child = ::fork();
+    if (child != 0)
+        return child;
+    ::alarm(static_cast<unsigned>(seconds) + 20);  // never outlives the test
+    LibraryStore saver(dir);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    int failures = 0;
+    while (std::chrono::steady_clock::now() < end)
+        failures += saver.save(library).has_value();
+    ::_exit(std::min(failures, 255));
+}
+
+TEST_F(Storage, TwoRunningCopiesSavingTogetherAlwaysLeaveOneWholeLibrary) {
+    const Library first = large_library("first");
+    const Library second = large_library("second");
+    ASSERT_EQ(LibraryStore(dir_).save(first), std::nullopt);
+
+    const pid_t savers[] = {start_saving(dir_, first, 3.0), start_saving(dir_, second, 3.0)};
+    int reads = 0;
+    int unreadable = 0;
+    int running = 2;
+    std::vector<int> statuses;
+    while (running > 0) {
+        const LoadOutcome outcome = load_library(file());
+        ++reads;
+        unreadable += !std::holds_alternative<Library>(outcome);
+        for (const pid_t saver : savers) {
+            int status = 0;
+            if (::waitpid(saver, &status, WNOHANG) == saver) {
+                statuses.push_back(status);
+                --running;
+            }
+        }
+    }
+    EXPECT_EQ(unreadable, 0) << "of " << reads << " reads";
+    EXPECT_GT(reads, 10);
+    for (const int status : statuses) {
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "saves failed";
+    }
+    EXPECT_EQ(temporaries(), 0);
+    for (const fs::path& whole : {file(), backup()}) {
+        const Library library = loaded(whole);
+        EXPECT_TRUE(library == first || library == second) << whole;
+    }
+}
+
+TEST_F(Storage, SaveWaitsWhileAnotherCopyHoldsTheLock) {
+    fs::create_directories(dir_);
+    const int held = ::open((dir_ / "codes.json.lock").c_str(), O_RDWR | O_CREAT, 0600);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+
+    LibraryStore store(dir_);
+    auto saved = std::async(std::launch::async, [&] { return store.save(library_named("a")); });
+    EXPECT_EQ(saved.wait_for(std::chrono::milliseconds(200)), std::future_status::timeout);
+    EXPECT_FALSE(fs::exists(file()));
+
+    ::close(held);
+    EXPECT_EQ(saved.get(), std::nullopt);
+    EXPECT_EQ(loaded(file()), library_named("a"));
 }
 
 }  // namespace

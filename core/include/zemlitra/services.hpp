@@ -17,6 +17,11 @@ inline constexpr std::string_view VENMO_ACCOUNT_HOST = "account.venmo.com";
 // Host of Cash App's personal payment links.
 inline constexpr std::string_view CASH_APP_HOST = "cash.app";
 
+// A shop's address, for the sample texts of the forms.
+inline constexpr std::string_view SAMPLE_SHOP_HOST = "www.yourshop.com";
+// Host of Google's short review links.
+inline constexpr std::string_view REVIEW_LINK_HOST = "g.page";
+
 // Search page of a public map service; "?api=1&query=" follows it.
 inline constexpr std::string_view MAP_SEARCH_BASE = "https://www.google.com/maps/search/";
 

@@ -56,6 +56,10 @@ struct PageSize {
 PageSize page_size(Paper paper);
 // 1, 1, 2, 4, 10 and 20.
 std::uint32_t codes_per_page(SheetTemplate template_);
+// The side in pixels a code is rendered at for the template's cells: 1785,
+// 1147, 1470, 918, 510 and 450 on Letter; 1736, 1116, 1470, 892, 510 and 450
+// on A4.
+std::uint32_t sheet_code_px(SheetTemplate template_, Paper paper);
 std::vector<CellRect> sheet_cell_rects(SheetTemplate template_, Paper paper);
 
 // The items in chunks of one page each; no items give no pages.

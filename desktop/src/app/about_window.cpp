@@ -35,17 +35,7 @@ void about_links_ui(App& app) {
     if (const auto scheme = shown.find("://"); scheme != std::string_view::npos) {
         shown.remove_prefix(scheme + 3);
     }
-    ImGui::PushStyleColor(ImGuiCol_Text, kAccent);
-    ImGui::TextUnformatted(shown.data(), shown.data() + shown.size());
-    ImGui::PopStyleColor();
-    if (ImGui::IsItemHovered()) {
-        ImGui::SetMouseCursor(ImGuiMouseCursor_Hand);
-        const ImVec2 min = ImGui::GetItemRectMin();
-        const ImVec2 max = ImGui::GetItemRectMax();
-        ImGui::GetWindowDrawList()->AddLine(ImVec2(min.x, max.y), max,
-                                            ImGui::ColorConvertFloat4ToU32(kAccent));
-    }
-    if (ImGui::IsItemClicked()) {
+    if (link_label(shown)) {
         app.platform.open_external(kProjectPage);
     }
 }

@@ -56,6 +56,13 @@ using Preview = std::variant<PreviewCode, CoreError>;
 struct Thumbnail {
     std::string key;
     Texture texture;
+    // The code as last compared with `key`, without its logo, of which only
+    // the size is kept. A code that still matches them needs no key made
+    // again; the bytes of a logo change only when save_to_library replaces
+    // its whole code, and that asks for a new comparison with `recheck`.
+    Design checked;
+    std::optional<std::size_t> logo_size;
+    bool recheck = false;
 };
 
 // Where the App gets what lies outside it.

@@ -34,8 +34,13 @@ void write_export_file(App& app, const std::filesystem::path& path,
 
 void save_png(App& app, double now);
 void copy_image_to_clipboard(App& app, double now);
+// The toast of a copy to the clipboard, and the log line when it failed.
+void report_clipboard_copy(App& app, bool copied, double now);
 void save_to_library(App& app, double now);
 // The open dialog for a logo picture.
 void add_logo(App& app, double now);
+// The picture as the design's logo; false, with the toast of a bad picture,
+// when it cannot be one.
+bool set_logo_from_bytes(App& app, std::span<const std::uint8_t> bytes, double now);
 
 }  // namespace zemlitra

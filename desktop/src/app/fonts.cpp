@@ -65,7 +65,8 @@ struct Wanted {
 constexpr Wanted kWanted[] = {
     {FontFamily::Body, kBodySize},    {FontFamily::Body, kSmallSize}, {FontFamily::Body, 16.0f},
     {FontFamily::Body, kHeadingSize}, {FontFamily::Bold, 14.0f},      {FontFamily::Bold, 16.0f},
-    {FontFamily::Bold, 19.0f},        {FontFamily::Brand, 22.0f},     {FontFamily::Brand, 26.0f},
+    {FontFamily::Bold, 19.0f},        {FontFamily::Brand, 17.0f},     {FontFamily::Brand, 18.0f},
+    {FontFamily::Brand, 19.0f},       {FontFamily::Brand, 22.0f},     {FontFamily::Brand, 26.0f},
     {FontFamily::Brand, 40.0f},       {FontFamily::Mono, 11.0f},      {FontFamily::Mono, kMonoSize},
 };
 

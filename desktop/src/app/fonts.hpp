@@ -25,7 +25,7 @@ class Fonts {
         float size;
         ImFont* font;
     };
-    static constexpr std::size_t kCount = 12;
+    static constexpr std::size_t kCount = 15;
     std::array<Entry, kCount> entries_{};
 };
 

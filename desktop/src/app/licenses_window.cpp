@@ -14,7 +14,7 @@ void notice_line_ui(const Fonts& fonts, const NoticeLine& line) {
     const ImVec4 text = body_text_color();
     switch (line.style) {
         case NoticeStyle::Code:
-            styled_text(fonts, FontFamily::Mono, 11.0f, text, line.text);
+            styled_text_wrapped(fonts, FontFamily::Mono, 11.0f, text, line.text);
             break;
         case NoticeStyle::Table:
             styled_text_wrapped(fonts, FontFamily::Body, kSmallSize, text, line.text);

@@ -1,21 +1,185 @@
+#include <imgui.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "app/card.hpp"
 #include "app/tabs.hpp"
+#include "app/texts.hpp"
+#include "app/theme.hpp"
+#include "app/widgets.hpp"
 
 namespace zemlitra {
 
-std::string sheet_settings_key(const App&) {
-    return {};
+namespace {
+
+constexpr float kSpinnerSide = 28.0f;
+constexpr float kSaveRowWidth = 420.0f;
+
+constexpr std::array<std::pair<SheetTemplate, TextKey>, 6> kLayouts = {{
+    {SheetTemplate::Sign, TextKey::Sign},
+    {SheetTemplate::TableTent, TextKey::TableTent},
+    {SheetTemplate::Flyer, TextKey::Flyers},
+    {SheetTemplate::MiniSign, TextKey::MiniSigns},
+    {SheetTemplate::Cards, TextKey::BusinessCards},
+    {SheetTemplate::Stickers, TextKey::Stickers},
+}};
+
+void body_label(std::string_view text) {
+    ImGui::PushStyleColor(ImGuiCol_Text, body_text_color());
+    ImGui::TextUnformatted(text.data(), text.data() + text.size());
+    ImGui::PopStyleColor();
 }
 
-std::optional<Bitmap> render_current_sheet(App&) {
-    return std::nullopt;
-}
-
-bool print_side_panel_ui(App&, Frame&) {
+// A radio button that sets `value` to `choice`; true when it changed it.
+template <class T>
+bool choice_button(const char* label, T& value, T choice) {
+    if (ImGui::RadioButton(label, value == choice) && value != choice) {
+        value = choice;
+        return true;
+    }
     return false;
 }
 
-void print_central_ui(App&, Frame&, bool) {}
+bool paper_choice_ui(App& app) {
+    bool changed = choice_button("US Letter", app.sheet.paper, Paper::Letter);
+    ImGui::SameLine();
+    changed |= choice_button("A4", app.sheet.paper, Paper::A4);
+    return changed;
+}
 
-void save_sheet(App&, SheetFormat, double) {}
+bool headline_color_ui(App& app) {
+    ImGui::AlignTextToFramePadding();
+    body_label(tr(app.lang, TextKey::HeadlineColor));
+    ImGui::SameLine();
+    Rgb& accent = app.sheet.accent;
+    float colour[3] = {accent.r / 255.0f, accent.g / 255.0f, accent.b / 255.0f};
+    if (!ImGui::ColorEdit3("##accent", colour,
+                           ImGuiColorEditFlags_NoInputs | ImGuiColorEditFlags_NoLabel)) {
+        return false;
+    }
+    const auto byte = [](float value) {
+        return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+    };
+    const Rgb chosen{byte(colour[0]), byte(colour[1]), byte(colour[2])};
+    const bool changed = chosen != accent;
+    accent = chosen;
+    return changed;
+}
+
+// The wording fields; an edit of the headline or the details is the user's
+// own wording, which new codes no longer overwrite.
+bool wording_fields_ui(App& app) {
+    bool changed = false;
+    if (text_field(tr(app.lang, TextKey::Headline), app.sheet.headline, "")) {
+        app.wording_edited = true;
+        changed = true;
+    }
+    if (text_area(tr(app.lang, TextKey::Details), app.sheet_details_text)) {
+        app.wording_edited = true;
+        app.sheet.details = sheet_detail_lines(app.sheet_details_text);
+        changed = true;
+    }
+    changed |= text_field(tr(app.lang, TextKey::Footer), app.sheet.footer, "");
+    return changed;
+}
+
+bool sheet_settings_ui(App& app) {
+    bool changed = false;
+    body_label(tr(app.lang, TextKey::Layout));
+    for (const auto& [template_, key] : kLayouts) {
+        changed |= choice_button(tr(app.lang, key).data(), app.sheet.template_, template_);
+    }
+    ImGui::Dummy(ImVec2(0.0f, 6.0f));
+    body_label(tr(app.lang, TextKey::Paper));
+    changed |= paper_choice_ui(app);
+    ImGui::Dummy(ImVec2(0.0f, 6.0f));
+    body_label(tr(app.lang, TextKey::QuickWording));
+    quick_wording_chips_ui(app.lang, app.sheet.headline, app.wording_edited, changed);
+    changed |= wording_fields_ui(app);
+    changed |= headline_color_ui(app);
+    changed |= ImGui::Checkbox(tr(app.lang, TextKey::CutFoldLines).data(), &app.sheet.guides);
+    return changed;
+}
+
+bool print_side_frame_closure(App& app) {
+    bool changed = false;
+    {
+        const Card card;
+        changed = sheet_settings_ui(app);
+    }
+    ImGui::Dummy(ImVec2(0.0f, 10.0f));
+    styled_text_wrapped(app.fonts, FontFamily::Body, kBodySize, body_text_color(),
+                        tr(app.lang, TextKey::PrintTip));
+    return changed;
+}
+
+void sheet_save_buttons_ui(App& app, Frame& frame, float available_width) {
+    ImGui::SetCursorPosX(ImGui::GetCursorPosX() +
+                         std::max(0.0f, (available_width - kSaveRowWidth) / 2.0f));
+    if (primary_button(tr(app.lang, TextKey::SavePdf))) {
+        save_sheet(app, SheetFormat::Pdf, frame.now);
+    }
+    ImGui::SameLine();
+    if (ImGui::Button(tr(app.lang, TextKey::SavePng).data())) {
+        save_sheet(app, SheetFormat::Png, frame.now);
+    }
+}
+
+void sheet_picture_ui(App& app, Frame& frame, const Texture& texture) {
+    const ImVec2 available = ImGui::GetContentRegionAvail();
+    const ImVec2 size = texture.size();
+    const float scale = std::max(
+        0.05f, std::min({1.0f, (available.x - 40.0f) / size.x, (available.y - 70.0f) / size.y}));
+    const ImVec2 shown(size.x * scale, size.y * scale);
+    ImGui::SetCursorPosX(ImGui::GetCursorPosX() + std::max(0.0f, (available.x - shown.x) / 2.0f));
+    const ImVec2 corner = ImGui::GetCursorScreenPos();
+    ImGui::Image(texture.id(), shown);
+    // On the page's own edge: a line outside it would be cut off at the top
+    // of the panel.
+    ImGui::GetWindowDrawList()->AddRect(corner, ImVec2(corner.x + shown.x, corner.y + shown.y),
+                                        ImGui::ColorConvertFloat4ToU32(rgb(0xBEBEBE)));
+    ImGui::Dummy(ImVec2(0.0f, 10.0f));
+    sheet_save_buttons_ui(app, frame, available.x);
+}
+
+void no_code_notice_ui(App& app) {
+    ImGui::Dummy(ImVec2(0.0f, 40.0f));
+    styled_text_wrapped(app.fonts, FontFamily::Body, 16.0f, body_text_color(),
+                        tr(app.lang, TextKey::FillInDetails));
+    if (link_label(tr(app.lang, TextKey::TabMake))) {
+        app.tab = Tab::Make;
+    }
+}
+
+void sheet_preview_ui(App& app, Frame& frame, bool has_code) {
+    if (!has_code) {
+        no_code_notice_ui(app);
+    } else if (!app.sheet_texture) {
+        ImGui::Dummy(ImVec2(0.0f, 60.0f));
+        ImGui::SetCursorPosX(
+            ImGui::GetCursorPosX() +
+            std::max(0.0f, (ImGui::GetContentRegionAvail().x - kSpinnerSide) / 2.0f));
+        spinner(kSpinnerSide, frame.now);
+    } else {
+        sheet_picture_ui(app, frame, *app.sheet_texture);
+    }
+}
+
+}  // namespace
+
+bool print_side_panel_ui(App& app, Frame&) {
+    ImGui::BeginChild("##print_settings");
+    const bool changed = print_side_frame_closure(app);
+    ImGui::EndChild();
+    return changed;
+}
+
+void print_central_ui(App& app, Frame& frame, bool has_code) {
+    ImGui::BeginChild("##sheet_preview");
+    sheet_preview_ui(app, frame, has_code);
+    ImGui::EndChild();
+}
 
 }  // namespace zemlitra

@@ -17,20 +17,29 @@ constexpr ImGuiWindowFlags kPanelFlags =
     ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoResize |
     ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus;
 
-constexpr float kIconSide = 38.0f;
 constexpr float kRowMinHeight = 30.0f;
+const ImVec2 kToastPadding(18.0f, 10.0f);
+// The least room left between a toast and the window's sides.
+constexpr float kToastMargin = 12.0f;
 
 float line_height(ImFont* font) {
     return font->FontSize * ImGui::GetIO().FontGlobalScale;
 }
 
+float name_height(const Fonts& fonts) {
+    return line_height(fonts.get(FontFamily::Brand, kProductNameSize));
+}
+
 float tagline_height(const Fonts& fonts) {
-    return line_height(fonts.get(FontFamily::Brand, 26.0f)) +
-           line_height(fonts.get(FontFamily::Body, kSmallSize));
+    return name_height(fonts) + line_height(fonts.get(FontFamily::Body, kSmallSize));
+}
+
+float top_row_height(const Fonts& fonts) {
+    return std::max(kTopBarIconSide, tagline_height(fonts));
 }
 
 float top_bar_height(const Fonts& fonts) {
-    return 10.0f + std::max(kIconSide, tagline_height(fonts)) + 10.0f;
+    return 10.0f + top_row_height(fonts) + 10.0f;
 }
 
 float bottom_bar_height() {
@@ -60,17 +69,6 @@ void centered_text(const Fonts& fonts, FontFamily family, float size, const ImVe
     styled_text(fonts, family, size, color, text);
 }
 
-void spinner(float diameter, double now) {
-    const ImVec2 corner = ImGui::GetCursorScreenPos();
-    ImGui::Dummy(ImVec2(diameter, diameter));
-    const float radius = diameter / 2.0f - 2.0f;
-    const ImVec2 centre(corner.x + diameter / 2.0f, corner.y + diameter / 2.0f);
-    const float start = static_cast<float>(std::fmod(now * 6.0, 2.0 * M_PI));
-    ImDrawList& draw = *ImGui::GetWindowDrawList();
-    draw.PathArcTo(centre, radius, start, start + 4.2f, 24);
-    draw.PathStroke(ImGui::ColorConvertFloat4ToU32(kAccent), ImDrawFlags_None, 3.0f);
-}
-
 void loading_ui(App& app, Frame& frame) {
     const float window_width = ImGui::GetWindowWidth();
     ImGui::Dummy(ImVec2(0.0f, ImGui::GetContentRegionAvail().y * 0.28f));
@@ -87,29 +85,38 @@ void loading_ui(App& app, Frame& frame) {
     spinner(22.0f, frame.now);
 }
 
-void tagline_ui(App& app) {
+// The product name with the tagline below it, or the name alone centred in
+// the row when the bar is short of room.
+void tagline_ui(App& app, BrandShown shown, float x, float row_top, float row_height) {
+    if (shown == BrandShown::Nothing) {
+        return;
+    }
+    const bool tagline = shown == BrandShown::NameAndTagline;
+    const float height = tagline ? tagline_height(app.fonts) : name_height(app.fonts);
+    ImGui::SetCursorPos(ImVec2(x, row_top + (row_height - height) / 2.0f));
     ImGui::BeginGroup();
     ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(0.0f, 0.0f));
-    styled_text(app.fonts, FontFamily::Brand, 26.0f, kAccent, kProductName);
-    styled_text(app.fonts, FontFamily::Body, kSmallSize, body_text_color(),
-                tr(app.lang, TextKey::Tagline));
+    styled_text(app.fonts, FontFamily::Brand, kProductNameSize, kAccent, kProductName);
+    if (tagline) {
+        styled_text(app.fonts, FontFamily::Body, kSmallSize, body_text_color(),
+                    tr(app.lang, TextKey::Tagline));
+    }
     ImGui::PopStyleVar();
     ImGui::EndGroup();
 }
 
 void top_panel_ui(App& app, Frame& frame) {
     const float row_top = ImGui::GetCursorPosY();
-    const float row_height = std::max(kIconSide, tagline_height(app.fonts));
+    const float row_height = top_row_height(app.fonts);
+    const TopBarLayout layout = lay_out_top_bar(measure_top_bar(app), ImGui::GetCursorPosX(),
+                                                ImGui::GetWindowContentRegionMax().x);
     if (app.icon_texture) {
-        ImGui::SetCursorPosY(row_top + (row_height - kIconSide) / 2.0f);
-        ImGui::Image(app.icon_texture->id(), ImVec2(kIconSide, kIconSide));
-        ImGui::SameLine();
+        ImGui::SetCursorPos(ImVec2(layout.icon.x, row_top + (row_height - kTopBarIconSide) / 2.0f));
+        ImGui::Image(app.icon_texture->id(), ImVec2(kTopBarIconSide, kTopBarIconSide));
     }
-    ImGui::SetCursorPosY(row_top);
-    tagline_ui(app);
-    ImGui::SameLine(0.0f, 24.0f);
-    tab_buttons_ui(app, row_top, row_height);
-    top_bar_ui(app, frame, row_top, row_height);
+    tagline_ui(app, layout.brand, layout.brand_span.x, row_top, row_height);
+    tab_buttons_ui(app, layout, row_top, row_height);
+    top_bar_ui(app, frame, layout, row_top, row_height);
 }
 
 void bottom_panel_ui(App& app) {
@@ -117,12 +124,19 @@ void bottom_panel_ui(App& app) {
     const float lead =
         (std::max(kRowMinHeight, ImGui::GetTextLineHeight()) - ImGui::GetTextLineHeight()) / 2.0f;
     ImGui::SetCursorPosY(row_top + lead);
-    styled_text(app.fonts, FontFamily::Body, kBodySize, body_text_color(),
-                tr(app.lang, TextKey::Promises));
-    // footer_notice_ui: the maker's notice at the right end.
-    const float width = ImGui::CalcTextSize(kMakerNotice).x;
-    ImGui::SameLine(std::max(ImGui::GetCursorPosX(), ImGui::GetWindowContentRegionMax().x - width));
-    styled_text(app.fonts, FontFamily::Body, kBodySize, body_text_color(), kMakerNotice);
+    const std::string_view promises = tr(app.lang, TextKey::Promises);
+    const float promises_end =
+        ImGui::GetCursorPosX() +
+        ImGui::CalcTextSize(promises.data(), promises.data() + promises.size()).x;
+    styled_text(app.fonts, FontFamily::Body, kBodySize, body_text_color(), promises);
+    // footer_notice_ui: the maker's notice at the right end, left out when
+    // the window is too narrow for both (the About window names the maker).
+    const float notice_x =
+        ImGui::GetWindowContentRegionMax().x - ImGui::CalcTextSize(kMakerNotice).x;
+    if (notice_x >= promises_end + ImGui::GetStyle().ItemSpacing.x) {
+        ImGui::SameLine(notice_x);
+        styled_text(app.fonts, FontFamily::Body, kBodySize, body_text_color(), kMakerNotice);
+    }
 }
 
 ImVec2 display_size() {
@@ -135,6 +149,31 @@ float body_top(const App& app) {
 }
 float body_bottom() {
     return display_size().y - bottom_bar_height();
+}
+
+// The toast's text, wrapped so that the toast and the close button of a
+// sticky notice stay inside the window however narrow it is.
+void toast_label_ui(App& app, const Toast& toast, float screen_width) {
+    const bool sticky = toast.expires_at == kStickyToast;
+    const ImGuiStyle& style = ImGui::GetStyle();
+    const float button = sticky ? ImGui::CalcTextSize(kCloseMark).x + 2.0f * style.FramePadding.x +
+                                      style.ItemSpacing.x
+                                : 0.0f;
+    const float room = screen_width - 2.0f * (kToastMargin + kToastPadding.x) - button;
+    ImGui::PushFont(app.fonts.get(FontFamily::Body, kBodySize));
+    const float text = ImGui::CalcTextSize(toast.text.c_str()).x;
+    ImGui::PopFont();
+    const ImVec4 color =
+        toast.kind == ToastKind::Warning ? warning_text_color() : body_text_color();
+    ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + std::max(1.0f, std::min(text, room)));
+    styled_text(app.fonts, FontFamily::Body, kBodySize, color, toast.text);
+    ImGui::PopTextWrapPos();
+    if (sticky) {
+        ImGui::SameLine();
+        if (close_button()) {
+            app.toast.reset();
+        }
+    }
 }
 
 }  // namespace
@@ -205,7 +244,7 @@ void toast_area_ui(App& app, Frame& frame) {
     const ImVec2 screen = display_size();
     ImGui::SetNextWindowPos(ImVec2(screen.x / 2.0f, screen.y - 48.0f), ImGuiCond_Always,
                             ImVec2(0.5f, 1.0f));
-    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(18.0f, 10.0f));
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, kToastPadding);
     ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 14.0f);
     ImGui::PushStyleColor(ImGuiCol_WindowBg, ImGui::GetStyleColorVec4(ImGuiCol_PopupBg));
     constexpr ImGuiWindowFlags flags =
@@ -216,16 +255,7 @@ void toast_area_ui(App& app, Frame& frame) {
         if (ImGui::IsWindowAppearing()) {
             frame.request_repaint();  // the first frame only measures it
         }
-        // toast_label_ui
-        const ImVec4 color =
-            toast.kind == ToastKind::Warning ? warning_text_color() : body_text_color();
-        styled_text(app.fonts, FontFamily::Body, kBodySize, color, toast.text);
-        if (toast.expires_at == kStickyToast) {
-            ImGui::SameLine();
-            if (close_button()) {
-                app.toast.reset();
-            }
-        }
+        toast_label_ui(app, toast, screen.x);
     }
     ImGui::End();
     ImGui::PopStyleColor();

@@ -2,30 +2,42 @@
 
 // The panels and per-frame steps of the tabs, each in its own file.
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
+#include <vector>
 
 #include "app/app.hpp"
 #include "zemlitra/model.hpp"
 
 namespace zemlitra {
 
-// Make tab (make_tab.cpp).
+// The preview's rendering of the current design; none when it did not render.
+inline const PreviewCode* rendered_preview(const App& app) {
+    return app.preview ? std::get_if<PreviewCode>(&*app.preview) : nullptr;
+}
+inline bool has_rendered_code(const App& app) {
+    return rendered_preview(app) != nullptr;
+}
+
+// Make tab (make/).
 void refresh_preview(App& app, Frame& frame);
 void editor_side_panel_ui(App& app, Frame& frame);
 void editor_central_ui(App& app, Frame& frame);
 // True when the window is done.
 bool delete_kit_window_ui(App& app, Frame& frame, const std::string& kit_name);
 
-// Print tab (print_tab.cpp).
+// Print tab (print_tab.cpp, print_sheet.cpp).
 enum class SheetFormat { Pdf, Png };
+// Renders the sheet again and saves it through the save dialog.
 void save_sheet(App& app, SheetFormat format, double now);
 // The sheet settings' change key; the design's preview key is added by the caller.
-std::string sheet_settings_key(const App& app);
-// The current sheet's first page at a third of its size in 8-bit RGBA, or
-// none when the design does not render.
-std::optional<Bitmap> render_current_sheet(App& app);
+std::string sheet_settings_key(const Sheet& sheet);
+// The current design on the sheet at full size, or none when it does not render.
+std::optional<std::vector<PageImage>> render_current_sheet(const App& app);
 // True when the sheet settings changed.
 bool print_side_panel_ui(App& app, Frame& frame);
 void print_central_ui(App& app, Frame& frame, bool has_code);
@@ -33,9 +45,19 @@ void print_central_ui(App& app, Frame& frame, bool has_code);
 // Sheet wording (sheet_wording.cpp).
 // Words the sheet's headline and details for the design in the language.
 void apply_quick_wording(App& app);
+// The chips of ready-made headlines; a click sets the headline, marks the
+// wording edited and the sheet settings changed.
+void quick_wording_chips_ui(Lang lang, std::string& headline, bool& wording_edited,
+                            bool& settings_changed);
+// The sheet's detail lines of a details text: split at line feeds, without
+// the carriage return before one, blank lines left out.
+std::vector<std::string> sheet_detail_lines(std::string_view text);
 
 // Batch input files (batch/batch_file.cpp).
+inline constexpr std::size_t kMaxBatchFileBytes = 5 * 1024 * 1024;
 void open_batch_file(App& app, double now);
+// The toast of a file that is of no use: too large, unreadable or unknown.
+void show_cannot_use_file(App& app, double now);
 // Dropped file bytes as the batch input; shows the Batch tab.
 void set_batch_text(App& app, std::string_view bytes);
 
@@ -44,14 +66,28 @@ void poll_batch(App& app, Frame& frame);
 void batch_side_panel_ui(App& app, Frame& frame);
 void batch_central_ui(App& app, Frame& frame);
 
-// Scan tab (scan_tab.cpp).
-// Scans the picture, keeps what it held and shows the Scan tab.
+// Scan tab (scan_tab.cpp, scan_image.cpp).
+// A picture decoded as the Scan tab does it.
+struct ScannedPicture {
+    std::uint32_t width = 0;  // of the picture itself
+    std::uint32_t height = 0;
+    Bitmap fitted;  // what the scan decoded
+    std::vector<std::string> texts;
+};
+ScannedPicture scan_picture(const Bitmap& picture);
+// Keeps what a scanned picture held and shows the Scan tab.
+void show_scanned_picture(App& app, const ScannedPicture& scanned);
+// Both.
 void scan_image(App& app, const Bitmap& picture);
 void open_scan_picture(App& app, double now);
+// Scans the clipboard's picture.
+void paste_scan_picture(App& app, double now);
 void scan_side_panel_ui(App& app, Frame& frame);
 void scan_results_panel_ui(App& app, Frame& frame);
 
-// My codes tab (my_codes_tab.cpp).
+// My codes tab (my_codes/).
+// One thumbnail entry per saved code: new ones empty, surplus ones dropped.
+void fit_thumbnails(App& app);
 void library_tab_ui(App& app, Frame& frame);
 bool delete_code_window_ui(App& app, Frame& frame);
 

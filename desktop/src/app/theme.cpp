@@ -1,5 +1,7 @@
 #include "app/theme.hpp"
 
+#include "app/hover_outline.hpp"
+
 namespace zemlitra {
 
 namespace {
@@ -30,6 +32,30 @@ void apply_radii(ImGuiStyle& style) {
     style.WindowRounding = 10.0f;
 }
 
+// The toolkit's own blue and yellow accents (grips, separators, tabs,
+// scroll bars, tables, drop targets) in the palette's colours.
+void apply_toolkit_accents(ImVec4* colors, ImVec4 outline, ImVec4 control, ImVec4 selection) {
+    colors[ImGuiCol_SeparatorHovered] = kAccent;
+    colors[ImGuiCol_SeparatorActive] = kAccent;
+    colors[ImGuiCol_ResizeGrip] = outline;
+    colors[ImGuiCol_ResizeGripHovered] = kAccent;
+    colors[ImGuiCol_ResizeGripActive] = kAccent;
+    colors[ImGuiCol_Tab] = control;
+    colors[ImGuiCol_TabHovered] = selection;
+    colors[ImGuiCol_TabActive] = selection;
+    colors[ImGuiCol_TabUnfocused] = control;
+    colors[ImGuiCol_TabUnfocusedActive] = selection;
+    colors[ImGuiCol_ScrollbarGrab] = outline;
+    colors[ImGuiCol_ScrollbarGrabHovered] = kAccent;
+    colors[ImGuiCol_ScrollbarGrabActive] = kAccent;
+    colors[ImGuiCol_TableHeaderBg] = control;
+    colors[ImGuiCol_TableBorderStrong] = outline;
+    colors[ImGuiCol_TableBorderLight] = outline;
+    colors[ImGuiCol_PlotLinesHovered] = kAccent;
+    colors[ImGuiCol_PlotHistogramHovered] = kAccent;
+    colors[ImGuiCol_DragDropTarget] = kAccent;
+}
+
 void apply_palette(ImGuiStyle& style) {
     ImVec4* colors = style.Colors;
     const ImVec4 text = body_text_color();
@@ -37,6 +63,7 @@ void apply_palette(ImGuiStyle& style) {
     const ImVec4 input = by_look(0x1F1C2E, 0xFDF8EE);
     const ImVec4 control = by_look(0x342F48, 0xF5EFE3);
     const ImVec4 selection = by_look(0x6B4712, 0xFDE0B0);
+    const ImVec4 outline = control_outline_color();
     colors[ImGuiCol_Text] = text;
     colors[ImGuiCol_WindowBg] = window;
     colors[ImGuiCol_ChildBg] = rgb(0, 0.0f);
@@ -45,12 +72,13 @@ void apply_palette(ImGuiStyle& style) {
     colors[ImGuiCol_TitleBg] = window;
     colors[ImGuiCol_TitleBgActive] = window;
     colors[ImGuiCol_TitleBgCollapsed] = window;
-    colors[ImGuiCol_Border] = control_outline_color();
+    colors[ImGuiCol_Border] = outline;
+    // A hovered control keeps its fill; the hover outline marks it.
     colors[ImGuiCol_FrameBg] = input;
-    colors[ImGuiCol_FrameBgHovered] = blend(input, kAccent, 0.12f);
+    colors[ImGuiCol_FrameBgHovered] = input;
     colors[ImGuiCol_FrameBgActive] = blend(input, kAccent, 0.2f);
     colors[ImGuiCol_Button] = control;
-    colors[ImGuiCol_ButtonHovered] = blend(control, kAccent, 0.25f);
+    colors[ImGuiCol_ButtonHovered] = control;
     colors[ImGuiCol_ButtonActive] = blend(control, kAccent, 0.45f);
     colors[ImGuiCol_Header] = selection;
     colors[ImGuiCol_HeaderHovered] = blend(selection, kAccent, 0.25f);
@@ -60,9 +88,10 @@ void apply_palette(ImGuiStyle& style) {
     colors[ImGuiCol_SliderGrab] = kAccent;
     colors[ImGuiCol_SliderGrabActive] = kAccent;
     colors[ImGuiCol_ScrollbarBg] = rgb(0, 0.0f);
-    colors[ImGuiCol_Separator] = control_outline_color();
+    colors[ImGuiCol_Separator] = outline;
     colors[ImGuiCol_PlotHistogram] = kAccent;
     colors[ImGuiCol_NavHighlight] = kAccent;
+    apply_toolkit_accents(colors, outline, control, selection);
 }
 
 }  // namespace
@@ -72,6 +101,7 @@ bool dark_mode() {
 }
 
 void apply_theme(bool dark) {
+    install_hover_outline(*ImGui::GetCurrentContext());
     DARK_MODE = dark;
     ImGuiStyle& style = ImGui::GetStyle();
     style = ImGuiStyle();

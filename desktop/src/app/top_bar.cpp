@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cfloat>
+#include <cmath>
 
 #include "app/product.hpp"
 #include "app/tabs.hpp"
@@ -54,8 +56,73 @@ bool tab_button(const char* label, bool current) {
     return clicked;
 }
 
-void centre_in_row(float row_top, float row_height) {
-    ImGui::SetCursorPosY(row_top + (row_height - ImGui::GetFrameHeight()) / 2.0f);
+// A button at `x`, centred in the row.
+void place_in_row(float x, float row_top, float row_height) {
+    ImGui::SetCursorPos(ImVec2(x, row_top + (row_height - ImGui::GetFrameHeight()) / 2.0f));
+}
+
+// The width of one line as the toolkit lays it out (rounded up).
+float text_width(ImFont* font, std::string_view text) {
+    const float size = font->FontSize * font->Scale * ImGui::GetIO().FontGlobalScale;
+    return std::ceil(
+        font->CalcTextSizeA(size, FLT_MAX, 0.0f, text.data(), text.data() + text.size()).x);
+}
+
+// The spacing between neighbouring items, the gap after the product name and
+// the padding inside the buttons: as usual, and as tight as they may get.
+struct Spacing {
+    float spacing;
+    float gap;
+    float padding;
+};
+constexpr Spacing kUsual{10.0f, 24.0f, 14.0f};
+constexpr Spacing kTight{4.0f, 8.0f, 8.0f};
+
+Spacing between(const Spacing& tight, const Spacing& usual, float t) {
+    const auto mix = [t](float a, float b) { return a + (b - a) * t; };
+    return {mix(tight.spacing, usual.spacing), mix(tight.gap, usual.gap),
+            mix(tight.padding, usual.padding)};
+}
+
+float brand_width(const TopBarWidths& widths, BrandShown brand) {
+    switch (brand) {
+        case BrandShown::NameAndTagline:
+            return std::max(widths.name, widths.tagline);
+        case BrandShown::Name:
+            return widths.name;
+        case BrandShown::Nothing:
+            break;
+    }
+    return 0.0f;
+}
+
+// Places the pieces from `left`, the Settings button at `right`.
+TopBarLayout place(const TopBarWidths& widths, BrandShown brand, const Spacing& spacing, float left,
+                   float right) {
+    TopBarLayout layout;
+    layout.brand = brand;
+    layout.padding = spacing.padding;
+    float x = left;
+    const float brand_w = brand_width(widths, brand);
+    if (widths.icon > 0.0f) {
+        layout.icon = {x, widths.icon};
+        x += widths.icon + (brand_w > 0.0f ? spacing.spacing : 0.0f);
+    }
+    layout.brand_span = {std::floor(x), brand_w};
+    x += brand_w + (x > left || brand_w > 0.0f ? spacing.gap : 0.0f);
+    for (std::size_t i = 0; i < layout.tabs.size(); ++i) {
+        x = std::floor(x);  // whole pixels keep the labels sharp
+        layout.tabs[i] = {x, widths.tab_labels[i] + 2.0f * spacing.padding};
+        x = layout.tabs[i].right() + spacing.spacing;
+    }
+    const float settings_w = widths.settings_label + 2.0f * spacing.padding;
+    layout.settings = {std::max(x, std::floor(right - settings_w)), settings_w};
+    return layout;
+}
+
+// The width the pieces take with the Settings button right after the tabs.
+float needed(const TopBarWidths& widths, BrandShown brand, const Spacing& spacing) {
+    return place(widths, brand, spacing, 0.0f, 0.0f).settings.right();
 }
 
 void heading(App& app, TextKey key) {
@@ -74,14 +141,43 @@ void feedback_buttons_ui(App& app) {
 
 }  // namespace
 
-void tab_buttons_ui(App& app, float row_top, float row_height) {
+TopBarWidths measure_top_bar(const App& app) {
+    TopBarWidths widths;
+    widths.icon = app.icon_texture ? kTopBarIconSide : 0.0f;
+    widths.name = text_width(app.fonts.get(FontFamily::Brand, kProductNameSize), kProductName);
+    widths.tagline =
+        text_width(app.fonts.get(FontFamily::Body, kSmallSize), tr(app.lang, TextKey::Tagline));
+    ImFont* tab_font = app.fonts.get(FontFamily::Body, kTabLabelSize);
+    for (std::size_t i = 0; i < kTabLabels.size(); ++i) {
+        widths.tab_labels[i] = text_width(tab_font, tr(app.lang, kTabLabels[i]));
+    }
+    widths.settings_label =
+        text_width(app.fonts.get(FontFamily::Body, kBodySize), tr(app.lang, TextKey::Settings));
+    return widths;
+}
+
+TopBarLayout lay_out_top_bar(const TopBarWidths& widths, float left, float right) {
+    const float available = right - left;
+    for (const BrandShown brand :
+         {BrandShown::NameAndTagline, BrandShown::Name, BrandShown::Nothing}) {
+        const float tight = needed(widths, brand, kTight);
+        if (tight > available) {
+            continue;
+        }
+        const float usual = needed(widths, brand, kUsual);
+        const float t = usual <= available ? 1.0f : (available - tight) / (usual - tight);
+        return place(widths, brand, between(kTight, kUsual, t), left, right);
+    }
+    return place(widths, BrandShown::Nothing, kTight, left, right);
+}
+
+void tab_buttons_ui(App& app, const TopBarLayout& layout, float row_top, float row_height) {
     ImGui::PushFont(app.fonts.get(FontFamily::Body, kTabLabelSize));
+    ImGui::PushStyleVar(ImGuiStyleVar_FramePadding,
+                        ImVec2(layout.padding, ImGui::GetStyle().FramePadding.y));
     for (int i = 0; i < kTabCount; ++i) {
         const auto tab = static_cast<Tab>(i);
-        if (i > 0) {
-            ImGui::SameLine();
-        }
-        centre_in_row(row_top, row_height);
+        place_in_row(layout.tabs[static_cast<std::size_t>(i)].x, row_top, row_height);
         ImGui::PushID(i);
         if (tab_button(tr(app.lang, kTabLabels[static_cast<std::size_t>(i)]).data(),
                        app.tab == tab)) {
@@ -89,19 +185,22 @@ void tab_buttons_ui(App& app, float row_top, float row_height) {
         }
         ImGui::PopID();
     }
+    ImGui::PopStyleVar();
     ImGui::PopFont();
 }
 
-void top_bar_ui(App& app, Frame& frame, float row_top, float row_height) {
+void top_bar_ui(App& app, Frame& frame, const TopBarLayout& layout, float row_top,
+                float row_height) {
     const char* label = tr(app.lang, TextKey::Settings).data();
-    const float width = ImGui::CalcTextSize(label).x + 2.0f * ImGui::GetStyle().FramePadding.x;
-    ImGui::SameLine(std::max(ImGui::GetCursorPosX(), ImGui::GetWindowContentRegionMax().x - width));
-    centre_in_row(row_top, row_height);
+    ImGui::PushStyleVar(ImGuiStyleVar_FramePadding,
+                        ImVec2(layout.padding, ImGui::GetStyle().FramePadding.y));
+    place_in_row(layout.settings.x, row_top, row_height);
     ImGui::PushStyleColor(ImGuiCol_Text, body_text_color());
     if (ImGui::Button(fmt::format("{}###settings", label).c_str())) {
         ImGui::OpenPopup("settings_menu");
     }
     ImGui::PopStyleColor();
+    ImGui::PopStyleVar();
     const ImVec2 below(ImGui::GetItemRectMax().x, ImGui::GetItemRectMax().y);
     ImGui::SetNextWindowPos(below, ImGuiCond_Appearing, ImVec2(1.0f, 0.0f));
     if (ImGui::BeginPopup("settings_menu")) {

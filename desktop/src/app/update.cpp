@@ -6,6 +6,7 @@
 #include "app/texts.hpp"
 #include "app/theme.hpp"
 #include "app/windows.hpp"
+#include "zemlitra/resample.hpp"
 
 namespace zemlitra {
 
@@ -17,18 +18,26 @@ constexpr double kToastRepaintSeconds = 0.25;
 constexpr float kSidePanelWidth = 400.0f;
 constexpr float kBatchPanelWidth = 430.0f;
 
+// The page at a third of its width and height, smoothed.
+Bitmap reduced_to_third(PageImage page) {
+    const Bitmap rgb{page.width, page.height, PixelFormat::Rgb8, std::move(page.pixels)};
+    return resize(rgb, std::max(1u, rgb.width / 3), std::max(1u, rgb.height / 3),
+                  ResizeFilter::Triangle);
+}
+
 void rebuild_print_preview(App& app) {
-    std::string key = sheet_settings_key(app) + app.preview_key.value_or("");
+    std::string key = sheet_settings_key(app.sheet) + app.preview_key.value_or("");
     if (app.sheet_texture && app.sheet_preview_key == key) {
         return;
     }
-    if (auto page = render_current_sheet(app)) {
-        app.sheet_texture.emplace(app.textures, *page);
-        app.sheet_preview_key = std::move(key);
-    } else {
+    std::optional<std::vector<PageImage>> pages = render_current_sheet(app);
+    if (!pages || pages->empty()) {
         app.sheet_texture.reset();
         app.sheet_preview_key.reset();
+        return;
     }
+    app.sheet_texture.emplace(app.textures, reduced_to_third(std::move(pages->front())));
+    app.sheet_preview_key = std::move(key);
 }
 
 void print_preview_step(App& app, Frame& frame) {
@@ -73,8 +82,7 @@ void print_side(App& app, Frame& frame) {
 }
 
 void print_central(App& app, Frame& frame) {
-    const bool has_code = app.preview && std::holds_alternative<PreviewCode>(*app.preview);
-    print_central_ui(app, frame, has_code);
+    print_central_ui(app, frame, has_rendered_code(app));
 }
 
 using PanelBody = void (*)(App&, Frame&);
@@ -98,6 +106,9 @@ const TabLayout kTabLayouts[kTabCount] = {
 
 void current_tab_panels(App& app, Frame& frame) {
     const TabLayout& layout = kTabLayouts[static_cast<std::size_t>(app.tab)];
+    if (app.tab == Tab::MyCodes) {
+        fit_thumbnails(app);
+    }
     const float left =
         layout.side ? side_panel(layout.side_id, layout.side_width, app, frame, layout.side) : 0.0f;
     central_panel(layout.central_id, left, app, frame, layout.central);

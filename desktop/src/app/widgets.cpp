@@ -105,8 +105,33 @@ void notice_frame_ui(const Fonts& fonts, std::string_view text, const ImVec4& co
     styled_text(fonts, FontFamily::Body, kNoticeSize, color, text);
 }
 
+void spinner(float diameter, double now) {
+    const ImVec2 corner = ImGui::GetCursorScreenPos();
+    ImGui::Dummy(ImVec2(diameter, diameter));
+    const float radius = diameter / 2.0f - 2.0f;
+    const ImVec2 centre(corner.x + diameter / 2.0f, corner.y + diameter / 2.0f);
+    const float start = static_cast<float>(std::fmod(now * 6.0, 2.0 * M_PI));
+    ImDrawList& draw = *ImGui::GetWindowDrawList();
+    draw.PathArcTo(centre, radius, start, start + 4.2f, 24);
+    draw.PathStroke(ImGui::ColorConvertFloat4ToU32(kAccent), ImDrawFlags_None, 3.0f);
+}
+
+bool link_label(std::string_view text) {
+    ImGui::PushStyleColor(ImGuiCol_Text, kAccent);
+    ImGui::TextUnformatted(text.data(), text.data() + text.size());
+    ImGui::PopStyleColor();
+    if (ImGui::IsItemHovered()) {
+        ImGui::SetMouseCursor(ImGuiMouseCursor_Hand);
+        const ImVec2 min = ImGui::GetItemRectMin();
+        const ImVec2 max = ImGui::GetItemRectMax();
+        ImGui::GetWindowDrawList()->AddLine(ImVec2(min.x, max.y), max,
+                                            ImGui::ColorConvertFloat4ToU32(kAccent));
+    }
+    return ImGui::IsItemClicked();
+}
+
 bool close_button() {
-    return ImGui::SmallButton("\xC3\x97");
+    return ImGui::SmallButton(kCloseMark);
 }
 
 }  // namespace zemlitra

@@ -32,9 +32,16 @@ bool primary_button(std::string_view label);
 void notice_frame_ui(const Fonts& fonts, std::string_view text, const ImVec4& color, bool ok);
 
 // A small "×" button; true when clicked.
+inline constexpr const char* kCloseMark = "\xC3\x97";
 bool close_button();
 
 // The leading space that centres a badge of 26 and a text of `text_width`.
 float notice_lead(float available_width, float text_width);
+
+// A turning arc in the accent colour, `diameter` across.
+void spinner(float diameter, double now);
+
+// Text in the link colour, underlined while hovered; true when clicked.
+bool link_label(std::string_view text);
 
 }  // namespace zemlitra

@@ -18,6 +18,7 @@ enum class SystemTheme { Unknown, Dark, Light };
 struct FileFilter {
     std::string name;                     // "Image", "PNG", ...
     std::vector<std::string> extensions;  // without the dot
+    friend bool operator==(const FileFilter&, const FileFilter&) = default;
 };
 
 class Platform {

@@ -1,9 +1,37 @@
 #include "app/tabs.hpp"
+#include "app/texts.hpp"
+#include "file_io.hpp"
+#include "log.hpp"
+#include "zemlitra/unicode.hpp"
 
 namespace zemlitra {
 
-void open_batch_file(App&, double) {}
+void open_batch_file(App& app, double now) {
+    const auto path = app.platform.open_file(FileFilter{"CSV / text", {"csv", "tsv", "txt"}});
+    if (!path) {
+        return;
+    }
+    auto bytes = read_file_within(*path, kMaxBatchFileBytes);
+    if (!bytes && bytes.error() == std::errc::file_too_large) {
+        show_cannot_use_file(app, now);
+        return;
+    }
+    if (!bytes) {
+        log::get(log::Target::Batch)
+            .warn("open {}: {}", to_valid_utf8(path->string()), bytes.error().message());
+        show_cannot_use_file(app, now);
+        return;
+    }
+    set_batch_text(app, *bytes);
+}
 
-void set_batch_text(App&, std::string_view) {}
+void show_cannot_use_file(App& app, double now) {
+    app.show_toast(std::string(tr(app.lang, TextKey::CannotUseFile)), ToastKind::Warning, now);
+}
+
+void set_batch_text(App& app, std::string_view bytes) {
+    app.batch_input = to_valid_utf8(bytes);
+    app.tab = Tab::Batch;
+}
 
 }  // namespace zemlitra

@@ -1,27 +1,196 @@
+// Saving and copying the current code: PNG, SVG, EPS, the clipboard, and
+// the file names, dialogs and writes that the Print and Batch tabs share.
+
 #include "app/export.hpp"
+
+#include <fmt/format.h>
+#include <imgui.h>
+
+#include <cmath>
+
+#include "app/make/make.hpp"
+#include "app/tabs.hpp"
+#include "app/texts.hpp"
+#include "app/widgets.hpp"
+#include "file_io.hpp"
+#include "log.hpp"
+#include "zemlitra/picture.hpp"
+#include "zemlitra/text_pieces.hpp"
+#include "zemlitra/unicode.hpp"
+#include "zemlitra/vector_docs.hpp"
 
 namespace zemlitra {
 
-std::optional<Bitmap> render_current(const App&, std::uint32_t) {
-    return std::nullopt;
+namespace {
+
+constexpr std::uint32_t kPngPixels = 1200;
+constexpr std::uint32_t kClipboardPixels = 800;
+constexpr float kExportRowWidth = 732.0f;
+
+std::string_view as_text(std::span<const std::uint8_t> bytes) {
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
-std::string export_file_stem(const App&) {
-    return "qr-code";
+// A path as text for the log and toasts.
+std::string path_text(const std::filesystem::path& path) {
+    return to_valid_utf8(path.string());
 }
 
-std::optional<std::filesystem::path> ask_save_path(App&, std::string_view, std::string_view) {
-    return std::nullopt;
+const QrMatrix* preview_matrix(const App& app) {
+    const PreviewCode* code = rendered_preview(app);
+    return code != nullptr ? &code->code.matrix : nullptr;
 }
 
-void write_export_file(App&, const std::filesystem::path&, std::span<const std::uint8_t>, double) {}
+// Asks for a path for the document and writes it there.
+void save_document(App& app, std::string_view extension, std::string_view document, double now) {
+    const std::string name = fmt::format("{}.{}", export_file_stem(app), extension);
+    if (auto path = ask_save_path(app, name, extension)) {
+        write_export_file(app, *path, file_bytes(document), now);
+    }
+}
 
-void save_png(App&, double) {}
+bool has_extension(const std::filesystem::path& path) {
+    const std::string name = path.filename().string();
+    return name.size() > 1 && name.find('.', 1) != std::string::npos;
+}
 
-void copy_image_to_clipboard(App&, double) {}
+}  // namespace
 
-void save_to_library(App&, double) {}
+std::optional<Bitmap> render_current(const App& app, std::uint32_t px) {
+    auto rendered = render_design(app.design, px);
+    if (!rendered) {
+        return std::nullopt;
+    }
+    return std::move(rendered->image);
+}
 
-void add_logo(App&, double) {}
+std::string export_file_stem(const App& app) {
+    std::string mapped;
+    for_each_scalar(payload_summary(app.design.payload),
+                    [&](const DecodedScalar& decoded, std::size_t) {
+                        if (!is_alphanumeric(decoded)) {
+                            mapped += '-';
+                        } else if (decoded.scalar < 0x80) {
+                            mapped += ascii_lower(static_cast<char>(decoded.scalar));
+                        } else {
+                            append_utf8(mapped, decoded.scalar);
+                        }
+                    });
+    std::string joined;
+    for (const std::string_view piece : split_pieces(mapped, "-")) {
+        if (!piece.empty()) {
+            joined += joined.empty() ? "" : "-";
+            joined += piece;
+        }
+    }
+    return joined.empty() ? "qr-code" : "qr-" + joined;
+}
+
+std::optional<std::filesystem::path> ask_save_path(App& app, std::string_view default_name,
+                                                   std::string_view extension) {
+    const FileFilter filter{unicode_upper(extension), {std::string(extension)}};
+    std::optional<std::filesystem::path> start;
+    if (app.last_dir && !app.last_dir->empty()) {
+        start = std::filesystem::path(*app.last_dir);
+    }
+    auto path = app.platform.save_file(default_name, filter, start);
+    if (!path) {
+        return std::nullopt;
+    }
+    if (!has_extension(*path)) {
+        *path += fmt::format(".{}", extension);
+    }
+    const std::filesystem::path parent = path->parent_path();
+    app.last_dir = parent.empty() ? std::nullopt : std::optional<std::string>(parent.string());
+    return path;
+}
+
+void write_export_file(App& app, const std::filesystem::path& path,
+                       std::span<const std::uint8_t> bytes, double now) {
+    if (const std::error_code error = replace_file(path, as_text(bytes), FileAccess::Shared)) {
+        log::get(log::Target::App).error("write {}: {}", path_text(path), error.message());
+        app.show_toast(std::string(tr(app.lang, TextKey::CouldNotSave)), ToastKind::Warning, now);
+        return;
+    }
+    log::get(log::Target::App).info("saved {}", path_text(path));
+    app.show_toast(fmt::format("{} · {}", tr(app.lang, TextKey::Saved), path_text(path.filename())),
+                   ToastKind::Success, now);
+    save_library(app, now);
+}
+
+void save_png(App& app, double now) {
+    auto image = render_current(app, kPngPixels);
+    if (!image) {
+        return;
+    }
+    const std::string name = export_file_stem(app) + ".png";
+    if (auto path = ask_save_path(app, name, "png")) {
+        write_export_file(app, *path, encode_png(*image), now);
+    }
+}
+
+void save_svg(App& app, double now) {
+    if (const QrMatrix* matrix = preview_matrix(app)) {
+        save_document(app, "svg", render_svg(*matrix, app.design.style, app.design.logo_png), now);
+    }
+}
+
+void save_eps(App& app, double now) {
+    const QrMatrix* matrix = preview_matrix(app);
+    if (matrix == nullptr) {
+        return;
+    }
+    std::optional<Bitmap> logo;
+    if (app.design.logo_png) {
+        if (auto decoded = decode_image_bytes(*app.design.logo_png)) {
+            logo = std::move(*decoded);
+        }
+    }
+    save_document(app, "eps", render_eps(*matrix, app.design.style, logo), now);
+}
+
+void copy_image_to_clipboard(App& app, double now) {
+    auto image = render_current(app, kClipboardPixels);
+    if (!image) {
+        return;
+    }
+    report_clipboard_copy(app, app.platform.put_clipboard_image(*image), now);
+}
+
+void report_clipboard_copy(App& app, bool copied, double now) {
+    if (!copied) {
+        log::get(log::Target::App).warn("clipboard: {}", "the clipboard cannot be reached");
+        app.show_toast(std::string(tr(app.lang, TextKey::CouldNotSave)), ToastKind::Warning, now);
+        return;
+    }
+    app.show_toast(std::string(tr(app.lang, TextKey::Copied)), ToastKind::Success, now);
+}
+
+void export_buttons_ui(App& app, double now) {
+    const float lead = std::max((ImGui::GetContentRegionAvail().x - kExportRowWidth) / 2.0f, 0.0f);
+    ImGui::SetCursorPosX(ImGui::GetCursorPosX() + std::round(lead * 32.0f) / 32.0f);
+    const auto button = [&](TextKey key) {
+        ImGui::SameLine();
+        return ImGui::Button(tr(app.lang, key).data());
+    };
+    if (primary_button(tr(app.lang, TextKey::SavePng))) {
+        save_png(app, now);
+    }
+    if (button(TextKey::SaveSvg)) {
+        save_svg(app, now);
+    }
+    if (button(TextKey::SaveEps)) {
+        save_eps(app, now);
+    }
+    if (button(TextKey::CopyImage)) {
+        copy_image_to_clipboard(app, now);
+    }
+    if (button(TextKey::SaveToMyCodes)) {
+        save_to_library(app, now);
+    }
+    if (button(TextKey::PrintIt)) {
+        app.tab = Tab::Print;
+    }
+}
 
 }  // namespace zemlitra

@@ -1,0 +1,79 @@
+#pragma once
+
+// What the Make and My codes panels share: rounded cards, rows that wrap
+// onto further lines, colours chosen by look and the buttons of the delete
+// windows.
+
+#include <imgui.h>
+
+#include "app/texts.hpp"
+#include "app/theme.hpp"
+#include "app/widgets.hpp"
+#include "zemlitra/model.hpp"
+
+namespace zemlitra {
+
+inline ImVec4 look_color(unsigned dark, unsigned light) {
+    return rgb(dark_mode() ? dark : light);
+}
+
+inline ImU32 rgb_u32(Rgb color) {
+    return IM_COL32(color.r, color.g, color.b, 255);
+}
+
+// Green of a code that scans, and the heading colour of the panels.
+inline ImVec4 ok_text_color() {
+    return look_color(0x5CD08F, 0x1F8A4C);
+}
+
+// A card `width` wide (0: the whole available width) with a fill, a 1-point
+// outline, inner margins of 16 and a corner radius of `rounding`, from its
+// construction to its destruction. Items inside end at its inner right edge.
+class Card {
+  public:
+    explicit Card(float width = 0.0f, float rounding = 16.0f);
+    ~Card();
+    Card(const Card&) = delete;
+    Card& operator=(const Card&) = delete;
+
+  private:
+    ImVec2 start_;
+    float width_;
+    float rounding_;
+    ImVec4 saved_content_;
+    ImVec4 saved_work_;
+};
+
+// Places the items of one row from left to right, going on to a new line
+// when the next item would pass the right edge of the available region.
+class WrapRow {
+  public:
+    explicit WrapRow(float spacing_x = -1.0f);
+    // Call before each item, with its width.
+    void next(float item_width);
+
+  private:
+    float right_;
+    float spacing_;
+    bool first_ = true;
+};
+
+// The width of a framed button with this label.
+float button_width(const char* label);
+
+// The accent "Delete" and the plain "Cancel" of a delete window. True when
+// the window is done: on Cancel, or on Delete when `remove` removed.
+template <class Remove>
+bool delete_buttons_ui(Lang lang, Remove remove) {
+    bool done = false;
+    if (primary_button(tr(lang, TextKey::Delete))) {
+        done = remove();
+    }
+    ImGui::SameLine();
+    if (ImGui::Button(tr(lang, TextKey::Cancel).data())) {
+        done = true;
+    }
+    return done;
+}
+
+}  // namespace zemlitra

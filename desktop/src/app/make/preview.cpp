@@ -1,0 +1,260 @@
+// The Make tab's preview: kept current with the design, drawn with its
+// verdict, its warnings and the export row.
+
+#include <imgui.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "app/card.hpp"
+#include "app/make/make.hpp"
+#include "app/tabs.hpp"
+#include "app/widgets.hpp"
+#include "log.hpp"
+#include "zemlitra/library.hpp"
+#include "zemlitra/link_warnings.hpp"
+#include "zemlitra/unicode.hpp"
+
+namespace zemlitra {
+
+namespace {
+
+constexpr std::uint32_t kPreviewPixels = 640;
+constexpr double kSheetRepaintSeconds = 0.26;
+constexpr float kMinSide = 180.0f;
+constexpr float kMaxSide = 560.0f;
+constexpr float kBoxFrame = 14.0f;
+constexpr float kBoxRounding = 18.0f;
+constexpr float kMessageSize = 16.0f;
+constexpr float kStyleWarningHeight = 26.0f;
+constexpr float kLinkWarningHeight = 44.0f;
+constexpr float kLinkWarningsHeading = 30.0f;
+
+// In the order of PayloadError.
+constexpr std::array<TextKey, 13> kPayloadErrorKeys = {
+    TextKey::FillInDetails,
+    TextKey::BadUrl,
+    TextKey::BadEmail,
+    TextKey::BadPhone,
+    TextKey::WifiPasswordTooShort,
+    TextKey::WepKeyLength,
+    TextKey::TooLong,
+    TextKey::BadDate,
+    TextKey::BadTime,
+    TextKey::EndBeforeStart,
+    TextKey::BadLocation,
+    TextKey::BadHandle,
+    TextKey::BadAmount,
+};
+
+constexpr std::array<TextKey, 3> kStyleWarningKeys = {TextKey::LightOnDark, TextKey::LowContrast,
+                                                      TextKey::SmallMargin};
+
+// The link warnings of a rendered web or review link; none otherwise.
+std::vector<UrlWarning> preview_link_warnings(const App& app) {
+    const PreviewCode* code = rendered_preview(app);
+    const PayloadKind kind = payload_kind(app.design.payload);
+    if (code == nullptr || (kind != PayloadKind::Link && kind != PayloadKind::Review)) {
+        return {};
+    }
+    return url_warnings(code->code.encoded_text);
+}
+
+ImVec4 box_fill() {
+    return look_color(0x332E47, 0xEEE9DF);
+}
+
+// Moves the cursor so that an item `width` wide stands centred in a column
+// that starts at `left` and is `column` wide.
+void centre_next(float left, float column, float width) {
+    ImGui::SetCursorPosX(left + std::max(0.0f, (column - width) / 2.0f));
+}
+
+// A label centred in the column, wrapped at its width when it is wider.
+void centred_label(float left, float column, const ImVec4& color, std::string_view text) {
+    const float width = ImGui::CalcTextSize(text.data(), text.data() + text.size()).x;
+    centre_next(left, column, std::min(width, column));
+    ImGui::PushTextWrapPos(left + column);
+    ImGui::PushStyleColor(ImGuiCol_Text, color);
+    ImGui::TextUnformatted(text.data(), text.data() + text.size());
+    ImGui::PopStyleColor();
+    ImGui::PopTextWrapPos();
+}
+
+// The filled box `outer` points square, centred in the column; its corner.
+ImVec2 preview_box(float left, float column, float outer) {
+    centre_next(left, column, outer);
+    const ImVec2 corner = ImGui::GetCursorScreenPos();
+    ImGui::Dummy(ImVec2(outer, outer));
+    ImGui::GetWindowDrawList()->AddRectFilled(corner, ImVec2(corner.x + outer, corner.y + outer),
+                                              ImGui::ColorConvertFloat4ToU32(box_fill()),
+                                              kBoxRounding);
+    return corner;
+}
+
+void failed_box(App& app, const CoreError& error, float left, float column, float side) {
+    const ImVec2 corner = preview_box(left, column, side);
+    const std::string_view message = tr(app.lang, core_error_key(error));
+    ImFont* font = app.fonts.get(FontFamily::Body, kMessageSize);
+    const ImVec2 extent = font->CalcTextSizeA(kMessageSize, FLT_MAX, 0.0f, message.data(),
+                                              message.data() + message.size());
+    ImGui::GetWindowDrawList()->AddText(
+        font, kMessageSize,
+        ImVec2(corner.x + (side - extent.x) / 2.0f, corner.y + (side - extent.y) / 2.0f),
+        ImGui::ColorConvertFloat4ToU32(body_text_color()), message.data(),
+        message.data() + message.size());
+}
+
+void rendered_box(const PreviewCode& code, float left, float column, float side) {
+    const ImVec2 corner = preview_box(left, column, side + 2.0f * kBoxFrame);
+    const ImVec2 image(corner.x + kBoxFrame, corner.y + kBoxFrame);
+    ImGui::GetWindowDrawList()->AddImage(code.texture.id(), image,
+                                         ImVec2(image.x + side, image.y + side));
+    ImGui::Dummy(ImVec2(0.0f, 8.0f));
+}
+
+void verdict_and_warnings(App& app, const PreviewCode& code, float left, float column) {
+    if (code.code.scan_check.kind == VerifyOutcome::Kind::Match) {
+        notice_frame_ui(app.fonts, tr(app.lang, TextKey::ScansPerfectly), ok_text_color(), true);
+    } else {
+        notice_frame_ui(app.fonts, tr(app.lang, TextKey::MayNotScan), warning_text_color(), false);
+    }
+    for (const StyleWarning warning : code.code.warnings) {
+        centred_label(left, column, warning_text_color(),
+                      tr(app.lang, kStyleWarningKeys[static_cast<std::size_t>(warning)]));
+    }
+    const std::vector<UrlWarning> warnings = preview_link_warnings(app);
+    if (warnings.empty()) {
+        return;
+    }
+    ImGui::Dummy(ImVec2(0.0f, 4.0f));
+    const std::string_view heads_up = tr(app.lang, TextKey::HeadsUp);
+    ImGui::PushFont(app.fonts.get(FontFamily::Bold, kBodySize));
+    centred_label(left, column, warning_text_color(), heads_up);
+    ImGui::PopFont();
+    for (const UrlWarning& warning : warnings) {
+        centred_label(left, column, warning_text_color(), url_warning_text(app.lang, warning));
+    }
+}
+
+void preview_actions_closure(bool scans, App& app, double now) {
+    ImGui::BeginDisabled(!scans);
+    export_buttons_ui(app, now);
+    ImGui::EndDisabled();
+}
+
+void preview_panel_ui(App& app, double now) {
+    const ImVec2 available = ImGui::GetContentRegionAvail();
+    const float left = ImGui::GetCursorPosX();
+    const float side = preview_side_length(available.x, available.y, preview_text_height(app));
+    if (app.preview) {
+        if (const auto* error = std::get_if<CoreError>(&*app.preview)) {
+            failed_box(app, *error, left, available.x, side);
+        } else {
+            const PreviewCode& code = std::get<PreviewCode>(*app.preview);
+            rendered_box(code, left, available.x, side);
+            verdict_and_warnings(app, code, left, available.x);
+        }
+    }
+    ImGui::Dummy(ImVec2(0.0f, 10.0f));
+    preview_actions_closure(preview_scans(app), app, now);
+}
+
+}  // namespace
+
+float preview_side_length(float width, float height, float extra) {
+    const float side = std::fmin(width - 40.0f, height - 150.0f - extra);
+    return std::fmin(std::fmax(side, kMinSide), kMaxSide);
+}
+
+float preview_text_height(const App& app) {
+    const PreviewCode* code = rendered_preview(app);
+    if (code == nullptr) {
+        return 0.0f;
+    }
+    float extra = kStyleWarningHeight * static_cast<float>(code->code.warnings.size());
+    if (const std::size_t n = preview_link_warnings(app).size(); n > 0) {
+        extra += kLinkWarningHeight * static_cast<float>(n) + kLinkWarningsHeading;
+    }
+    return extra;
+}
+
+bool preview_scans(const App& app) {
+    const PreviewCode* code = rendered_preview(app);
+    return code != nullptr && code->code.scan_check.kind == VerifyOutcome::Kind::Match;
+}
+
+TextKey core_error_key(const CoreError& error) {
+    switch (error.kind) {
+        case CoreError::Kind::Payload:
+            return kPayloadErrorKeys[static_cast<std::size_t>(error.payload_error)];
+        case CoreError::Kind::TooLong:
+            return TextKey::TooLong;
+        case CoreError::Kind::BadLogo:
+            return TextKey::BadPicture;
+    }
+    return TextKey::FillInDetails;
+}
+
+std::string mask_wifi_password(std::string_view text) {
+    constexpr std::string_view kPrefix = "WIFI:";
+    if (!starts_with_ascii_ci(text, kPrefix)) {
+        return std::string(text);
+    }
+    std::string out(text.substr(0, kPrefix.size()));
+    for (std::size_t start = kPrefix.size(); start < text.size();) {
+        std::size_t end = start;
+        while (end < text.size() && text[end] != ';') {
+            end += text[end] == '\\' ? 2 : 1;
+        }
+        end = std::min(end, text.size());
+        const std::string_view field = text.substr(start, end - start);
+        const bool password = field.size() > 2 && starts_with_ascii_ci(field, "P:");
+        out += password ? std::string(field.substr(0, 2)) + "***" : std::string(field);
+        if (end < text.size()) {
+            out += ';';
+        }
+        start = end + 1;
+    }
+    return out;
+}
+
+void log_scan_mismatch(std::string_view expected, std::string_view got) {
+    log::get(log::Target::App)
+        .error("scan mismatch: expected {} got {}", mask_wifi_password(expected),
+               mask_wifi_password(got));
+}
+
+void refresh_preview(App& app, Frame& frame) {
+    std::string key;
+    key.reserve(128);
+    serialize_design_compact(app.design, key);
+    if (app.preview && app.preview_key == key) {
+        return;
+    }
+    auto rendered = render_design(app.design, kPreviewPixels);
+    if (rendered) {
+        const VerifyOutcome& check = rendered->scan_check;
+        if (check.kind == VerifyOutcome::Kind::Mismatch) {
+            log_scan_mismatch(rendered->encoded_text, check.other_text);
+        }
+        Texture texture(app.textures, rendered->image);
+        app.preview.emplace(PreviewCode{std::move(*rendered), std::move(texture)});
+    } else {
+        app.preview.emplace(rendered.error());
+    }
+    app.preview_key = std::move(key);
+    if (!app.wording_edited) {
+        apply_quick_wording(app);
+    }
+    app.sheet_dirty = true;
+    app.sheet_changed_at = frame.now;
+    frame.request_repaint(kSheetRepaintSeconds);
+}
+
+void editor_central_ui(App& app, Frame& frame) {
+    preview_panel_ui(app, frame.now);
+}
+
+}  // namespace zemlitra

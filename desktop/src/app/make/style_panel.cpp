@@ -1,0 +1,212 @@
+// The style card of the Make tab: colours, dots, eyes, margin, presets and
+// the logo.
+
+#include <imgui.h>
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+#include <string>
+
+#include "app/card.hpp"
+#include "app/export.hpp"
+#include "app/make/make.hpp"
+#include "app/widgets.hpp"
+#include "file_io.hpp"
+#include "zemlitra/picture.hpp"
+
+namespace zemlitra {
+
+namespace {
+
+constexpr float kSwatchSide = 26.0f;
+constexpr Rgb kWhiteRgb{0xFF, 0xFF, 0xFF};
+
+void heading(const App& app, TextKey key, float size) {
+    styled_text(app.fonts, FontFamily::Brand, size, body_text_color(), tr(app.lang, key));
+}
+
+// A colour button editing an RGB colour; no alpha.
+void color_button(const char* id, Rgb& color) {
+    float values[3] = {color.r / 255.0f, color.g / 255.0f, color.b / 255.0f};
+    if (ImGui::ColorEdit3(id, values, ImGuiColorEditFlags_NoInputs | ImGuiColorEditFlags_NoLabel)) {
+        const auto byte = [](float v) {
+            return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+        };
+        color = Rgb{byte(values[0]), byte(values[1]), byte(values[2])};
+    }
+}
+
+void transparent_bg_ui(App& app) {
+    Style& style = app.design.style;
+    if (style.bg) {
+        color_button("##bg", *style.bg);
+        ImGui::SameLine();
+    }
+    bool transparent = !style.bg;
+    if (ImGui::Checkbox(tr(app.lang, TextKey::Transparent).data(), &transparent)) {
+        set_transparent(style, transparent);
+    }
+}
+
+void dot_shape_ui(App& app) {
+    constexpr std::array<std::pair<DotShape, TextKey>, 3> kShapes = {{
+        {DotShape::Square, TextKey::DotsSquare},
+        {DotShape::Rounded, TextKey::DotsRounded},
+        {DotShape::Circle, TextKey::DotsCircles},
+    }};
+    for (std::size_t i = 0; i < kShapes.size(); ++i) {
+        if (i > 0) {
+            ImGui::SameLine();
+        }
+        const auto [shape, key] = kShapes[i];
+        const char* label = tr(app.lang, key).data();
+        const ImVec2 size(ImGui::CalcTextSize(label).x, 0.0f);
+        if (ImGui::Selectable(label, app.design.style.dots == shape, 0, size)) {
+            app.design.style.dots = shape;
+        }
+    }
+}
+
+void margin_slider_ui(Style& style) {
+    int margin =
+        static_cast<int>(std::clamp<std::uint32_t>(style.quiet_zone, kMinMargin, kMaxMargin));
+    ImGui::SetNextItemWidth(-FLT_MIN);
+    if (ImGui::SliderInt("##margin", &margin, kMinMargin, kMaxMargin, "%d",
+                         ImGuiSliderFlags_AlwaysClamp)) {
+        style.quiet_zone = static_cast<std::uint32_t>(std::clamp(margin, kMinMargin, kMaxMargin));
+    }
+}
+
+void grid_label(const App& app, TextKey key) {
+    ImGui::TableNextRow();
+    ImGui::TableNextColumn();
+    ImGui::AlignTextToFramePadding();
+    ImGui::TextUnformatted(tr(app.lang, key).data());
+    ImGui::TableNextColumn();
+}
+
+void colors_and_shape_ui(App& app) {
+    constexpr ImGuiTableFlags kFlags = ImGuiTableFlags_SizingFixedFit | ImGuiTableFlags_NoPadOuterX;
+    if (!ImGui::BeginTable("##style_grid", 2, kFlags)) {
+        return;
+    }
+    float label_width = 0.0f;
+    for (const TextKey key :
+         {TextKey::CodeColor, TextKey::Background, TextKey::Dots, TextKey::Margin}) {
+        label_width = std::max(label_width, ImGui::CalcTextSize(tr(app.lang, key).data()).x);
+    }
+    ImGui::TableSetupColumn("label", ImGuiTableColumnFlags_WidthFixed, label_width);
+    ImGui::TableSetupColumn("control", ImGuiTableColumnFlags_WidthStretch);
+    Style& style = app.design.style;
+    grid_label(app, TextKey::CodeColor);
+    color_button("##fg", style.fg);
+    grid_label(app, TextKey::Background);
+    transparent_bg_ui(app);
+    grid_label(app, TextKey::Dots);
+    dot_shape_ui(app);
+    ImGui::TableNextRow();
+    ImGui::TableNextColumn();
+    ImGui::TableNextColumn();
+    ImGui::Checkbox(tr(app.lang, TextKey::RoundedCorners).data(), &style.round_corners);
+    grid_label(app, TextKey::Margin);
+    margin_slider_ui(style);
+    ImGui::EndTable();
+}
+
+void color_presets_ui(App& app) {
+    for (std::size_t i = 0; i < kColorPresets.size(); ++i) {
+        if (i > 0) {
+            ImGui::SameLine();
+        }
+        const ColorPreset& preset = kColorPresets[i];
+        ImGui::PushID(static_cast<int>(i));
+        const ImVec2 corner = ImGui::GetCursorScreenPos();
+        if (ImGui::InvisibleButton("##preset", ImVec2(kSwatchSide, kSwatchSide))) {
+            apply_preset(app.design.style, preset);
+        }
+        ImGui::PopID();
+        const ImVec2 centre(corner.x + kSwatchSide / 2.0f, corner.y + kSwatchSide / 2.0f);
+        ImDrawList& draw = *ImGui::GetWindowDrawList();
+        draw.AddCircleFilled(centre, kSwatchSide / 2.0f, rgb_u32(preset.bg), 32);
+        draw.AddCircle(centre, kSwatchSide / 2.0f, IM_COL32(0xC8, 0xC8, 0xC8, 255), 32, 1.0f);
+        draw.AddCircleFilled(centre, 7.0f, rgb_u32(preset.fg), 24);
+    }
+}
+
+void logo_section_ui(App& app, double now) {
+    ImGui::AlignTextToFramePadding();
+    ImGui::TextUnformatted(tr(app.lang, TextKey::LogoInMiddle).data());
+    ImGui::SameLine();
+    if (ImGui::Button(tr(app.lang, TextKey::AddLogo).data())) {
+        add_logo(app, now);
+    }
+    if (app.design.logo_png) {
+        ImGui::SameLine();
+        if (ImGui::Button(tr(app.lang, TextKey::Remove).data())) {
+            app.design.logo_png.reset();
+        }
+    }
+}
+
+// A separator over the card's inner width only.
+void separator_line() {
+    const ImVec2 at = ImGui::GetCursorScreenPos();
+    const float right = at.x + ImGui::GetContentRegionAvail().x;
+    ImGui::GetWindowDrawList()->AddLine(at, ImVec2(right, at.y),
+                                        ImGui::GetColorU32(ImGuiCol_Separator), 1.0f);
+    ImGui::Dummy(ImVec2(0.0f, 1.0f));
+}
+
+}  // namespace
+
+const std::array<ColorPreset, 6> kColorPresets = {{
+    {{0x1B, 0x16, 0x3A}, {0xFF, 0xFF, 0xFF}},
+    {{0x00, 0x00, 0x00}, {0xFF, 0xFF, 0xFF}},
+    {{0x8A, 0x3C, 0x00}, {0xFF, 0xF6, 0xE3}},
+    {{0x0B, 0x4F, 0x3A}, {0xF0, 0xFB, 0xF4}},
+    {{0x5A, 0x1D, 0x8A}, {0xFA, 0xF5, 0xFF}},
+    {{0x0D, 0x3B, 0x66}, {0xF2, 0xF8, 0xFF}},
+}};
+
+void apply_preset(Style& style, const ColorPreset& preset) {
+    style.fg = preset.fg;
+    style.bg = preset.bg;
+}
+
+void set_transparent(Style& style, bool transparent) {
+    style.bg = transparent ? std::nullopt : std::optional<Rgb>(kWhiteRgb);
+}
+
+void style_section_ui(App& app, double now) {
+    heading(app, TextKey::Style, 19.0f);
+    colors_and_shape_ui(app);
+    ImGui::Dummy(ImVec2(0.0f, 4.0f));
+    logo_section_ui(app, now);
+    color_presets_ui(app);
+    ImGui::Dummy(ImVec2(0.0f, 8.0f));
+    separator_line();
+    heading(app, TextKey::BrandKit, 17.0f);
+    brand_kits_ui(app, now);
+}
+
+void add_logo(App& app, double now) {
+    const auto path = app.platform.open_file(FileFilter{"Image", {"png", "jpg", "jpeg"}});
+    if (!path) {
+        return;
+    }
+    const auto bytes = read_whole_file(*path);
+    set_logo_from_bytes(app, bytes ? file_bytes(*bytes) : std::span<const std::uint8_t>(), now);
+}
+
+bool set_logo_from_bytes(App& app, std::span<const std::uint8_t> bytes, double now) {
+    auto logo = prepare_logo_png(bytes);
+    if (!logo) {
+        app.show_toast(std::string(tr(app.lang, TextKey::BadPicture)), ToastKind::Warning, now);
+        return false;
+    }
+    app.design.logo_png = std::move(*logo);
+    return true;
+}
+
+}  // namespace zemlitra

@@ -1,0 +1,123 @@
+// Saved codes: saving the design, opening and deleting codes, and keeping
+// one thumbnail per code.
+
+#include <imgui.h>
+
+#include "app/card.hpp"
+#include "app/export.hpp"
+#include "app/my_codes/my_codes.hpp"
+#include "app/tabs.hpp"
+#include "app/texts.hpp"
+#include "app/widgets.hpp"
+#include "zemlitra/library.hpp"
+#include "zemlitra/unicode.hpp"
+
+namespace zemlitra {
+
+namespace {
+
+constexpr std::uint32_t kThumbnailPixels = 180;
+
+// The index after removing the code at `removed`.
+std::optional<std::size_t> index_after_removal(std::optional<std::size_t> index,
+                                               std::size_t removed) {
+    if (!index || *index < removed) {
+        return index;
+    }
+    if (*index == removed) {
+        return std::nullopt;
+    }
+    return *index - 1;
+}
+
+std::optional<std::size_t> logo_size(const Design& code) {
+    return code.logo_png ? std::optional<std::size_t>(code.logo_png->size()) : std::nullopt;
+}
+
+Design without_logo(const Design& code) {
+    return Design{code.name, code.payload, code.style, std::nullopt};
+}
+
+// True when the thumbnail was checked against this code as it is: equal
+// designs have equal change keys.
+bool checked_against(const Thumbnail& thumbnail, const Design& code) {
+    return !thumbnail.recheck && thumbnail.logo_size == logo_size(code) &&
+           thumbnail.checked.name == code.name && thumbnail.checked.style == code.style &&
+           thumbnail.checked.payload == code.payload;
+}
+
+}  // namespace
+
+void save_to_library(App& app, double now) {
+    if (is_blank(app.design.name)) {
+        app.design.name = payload_summary(app.design.payload);
+    }
+    if (app.opened_code && *app.opened_code < app.codes.size()) {
+        app.codes[*app.opened_code] = app.design;
+        if (*app.opened_code < app.thumbnails.size() && app.thumbnails[*app.opened_code]) {
+            app.thumbnails[*app.opened_code]->recheck = true;
+        }
+    } else {
+        app.codes.insert(app.codes.begin(), app.design);
+        app.thumbnails.insert(app.thumbnails.begin(), std::nullopt);
+        app.opened_code = 0;
+    }
+    if (!save_library(app, now)) {
+        app.show_toast(std::string(tr(app.lang, TextKey::Saved)), ToastKind::Success, now);
+    }
+}
+
+void fit_thumbnails(App& app) {
+    app.thumbnails.resize(app.codes.size());
+}
+
+void refresh_thumbnail(App& app, std::size_t index) {
+    std::optional<Thumbnail>& entry = app.thumbnails[index];
+    const Design& code = app.codes[index];
+    if (entry && checked_against(*entry, code)) {
+        return;
+    }
+    std::string key;
+    serialize_design_compact(code, key);
+    if (entry && entry->key == key) {
+        entry->checked = without_logo(code);
+        entry->logo_size = logo_size(code);
+        entry->recheck = false;
+        return;
+    }
+    auto rendered = render_design(code, kThumbnailPixels);
+    if (!rendered) {
+        return;
+    }
+    entry.reset();
+    entry.emplace(Thumbnail{std::move(key), Texture(app.textures, rendered->image),
+                            without_logo(code), logo_size(code)});
+}
+
+void open_code(App& app, std::size_t index) {
+    app.design = app.codes[index];
+    app.opened_code = index;
+    app.wording_edited = false;
+    app.tab = Tab::Make;
+}
+
+bool delete_chosen_code(App& app) {
+    if (!app.delete_code_index || *app.delete_code_index >= app.codes.size()) {
+        return false;
+    }
+    const std::size_t removed = *app.delete_code_index;
+    app.codes.erase(app.codes.begin() + static_cast<std::ptrdiff_t>(removed));
+    if (removed < app.thumbnails.size()) {
+        app.thumbnails.erase(app.thumbnails.begin() + static_cast<std::ptrdiff_t>(removed));
+    }
+    app.opened_code = index_after_removal(app.opened_code, removed);
+    return true;
+}
+
+bool delete_code_window_ui(App& app, Frame&) {
+    ImGui::TextUnformatted(tr(app.lang, TextKey::DeleteCodeQuestion).data());
+    // delete_code_buttons_ui
+    return delete_buttons_ui(app.lang, [&] { return delete_chosen_code(app); });
+}
+
+}  // namespace zemlitra
