@@ -4,46 +4,15 @@
 #include <cmath>
 #include <string>
 
-#include "zemlitra/picture.hpp"
-#include "zemlitra/render.hpp"
+#include "bench_designs.hpp"
+#include "grey_picture.hpp"
 
 namespace zemlitra {
 namespace {
 
-Bytes sample_logo() {
-    Bitmap picture = make_rgba(512, 512);
-    for (std::size_t i = 0; i < picture.pixels.size(); i += 4) {
-        picture.pixels[i] = 200;
-        picture.pixels[i + 1] = static_cast<std::uint8_t>(i / 2048);
-        picture.pixels[i + 3] = 255;
-    }
-    return encode_png(picture);
-}
-
-Design link_design() {
-    Design design;
-    design.payload = Link{"https://example.com/menu"};
-    return design;
-}
-
-Design long_text_design() {
-    Design design;
-    std::string text;
-    while (text.size() < 1200)
-        text += "Fresh bread every morning. ";
-    text.resize(1200);
-    design.payload = Text{text};
-    return design;
-}
-
-Design wifi_logo_design() {
-    Design design;
-    design.payload = Wifi{"Cafe Guest", "coffee1234", WifiSecurity::Wpa, false};
-    design.style.dots = DotShape::Rounded;
-    design.style.round_corners = true;
-    design.logo_png = sample_logo();
-    return design;
-}
+using bench::link_design;
+using bench::long_text_design;
+using bench::wifi_logo_design;
 
 void render_case(benchmark::State& state, Design (*make)(), std::uint32_t px) {
     const Design design = make();
@@ -61,6 +30,24 @@ void decode_all_case(benchmark::State& state, std::uint32_t px) {
     const Bitmap code = render_design(link_design(), px)->image;
     for (auto _ : state)
         benchmark::DoNotOptimize(decode_all(code));
+}
+
+void grey_picture_case(benchmark::State& state, Design (*make)(), std::uint32_t px) {
+    const Bitmap code = render_design(make(), px)->image;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(grey_picture(code));
+}
+
+// A picture without runs of one colour.
+void grey_picture_noise_case(benchmark::State& state) {
+    Bitmap picture = make_rgba(640, 640);
+    std::uint32_t seed = 12345;
+    for (auto& byte : picture.pixels) {
+        seed = seed * 1103515245 + 12345;
+        byte = static_cast<std::uint8_t>(seed >> 24);
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(grey_picture(picture));
 }
 
 // A smooth 4000 x 3000 photograph-like picture at quality 90.
@@ -105,6 +92,10 @@ BENCHMARK_CAPTURE(raster_case, link_640, 640)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(raster_case, link_1200, 1200)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(decode_all_case, link_640, 640)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(decode_all_case, link_1200, 1200)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(grey_picture_case, link_640, link_design, 640)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(grey_picture_case, wifi_logo_640, wifi_logo_design, 640)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(grey_picture_noise_case)->Unit(benchmark::kMillisecond);
 BENCHMARK(decode_jpeg_case)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,15 +1,15 @@
 #include "zemlitra/pdf.hpp"
 
 #include <fmt/format.h>
-#include <zlib.h>
 
+#include <new>
+
+#include "row_deflate.hpp"
 #include "zemlitra/fatal.hpp"
 
 namespace zemlitra {
 
 namespace {
-
-constexpr int kCompressionLevel = 6;
 
 struct PointSize {
     float width;
@@ -86,12 +86,12 @@ void write_xref_and_trailer(Bytes& out, const std::vector<std::uint64_t>& offset
 }  // namespace
 
 void deflate_rgb(std::vector<CompressedPage>& pages, const PageImage& page) {
-    uLongf length = compressBound(static_cast<uLong>(page.pixels.size()));
-    Bytes data(length);
-    if (compress2(data.data(), &length, page.pixels.data(), static_cast<uLong>(page.pixels.size()),
-                  kCompressionLevel) != Z_OK)
+    Bytes data;
+    try {
+        data = deflate_rows(page.pixels, {std::size_t{page.width} * 3, 3});
+    } catch (const std::bad_alloc&) {
         raise_fatal("in-memory write");
-    data.resize(length);
+    }
     data.shrink_to_fit();
     pages.push_back({page.width, page.height, std::move(data)});
 }

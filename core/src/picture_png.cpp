@@ -2,8 +2,6 @@
 
 #include <bit>
 #include <cstring>
-#include <memory>
-#include <new>
 #include <vector>
 
 #include "picture_codecs.hpp"
@@ -27,17 +25,6 @@ void read_from_memory(png_structp png, png_bytep out, png_size_t length) {
     std::memcpy(out, input->bytes.data() + input->position, length);
     input->position += length;
 }
-
-void write_to_memory(png_structp png, png_bytep data, png_size_t length) {
-    auto* output = static_cast<Bytes*>(png_get_io_ptr(png));
-    try {
-        output->insert(output->end(), data, data + length);
-    } catch (const std::bad_alloc&) {
-        png_error(png, "out of memory");
-    }
-}
-
-void flush_nothing(png_structp) {}
 
 [[noreturn]] void jump_on_error(png_structp png, png_const_charp) {
     png_longjmp(png, 1);
@@ -67,39 +54,25 @@ bool chunks_fit_in_file(ByteSpan bytes) {
     return true;
 }
 
-enum class PngDirection { Read, Write };
-
-// libpng's state for reading or writing one picture, released when it goes.
-template <PngDirection direction>
-class PngStruct {
+// libpng's state for reading one picture, released when it goes.
+class PngReadStruct {
   public:
-    PngStruct() : png_(create()), info_(png_ ? png_create_info_struct(png_) : nullptr) {}
-    ~PngStruct() {
-        if constexpr (direction == PngDirection::Read)
-            png_destroy_read_struct(&png_, &info_, nullptr);
-        else
-            png_destroy_write_struct(&png_, &info_);
-    }
-    PngStruct(const PngStruct&) = delete;
-    PngStruct& operator=(const PngStruct&) = delete;
+    PngReadStruct()
+        : png_(png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, jump_on_error,
+                                      ignore_warning)),
+          info_(png_ ? png_create_info_struct(png_) : nullptr) {}
+    ~PngReadStruct() { png_destroy_read_struct(&png_, &info_, nullptr); }
+    PngReadStruct(const PngReadStruct&) = delete;
+    PngReadStruct& operator=(const PngReadStruct&) = delete;
 
     png_structp png() const { return png_; }
     png_infop info() const { return info_; }
     bool valid() const { return png_ && info_; }
 
   private:
-    static png_structp create() {
-        const auto create_struct =
-            direction == PngDirection::Read ? png_create_read_struct : png_create_write_struct;
-        return create_struct(PNG_LIBPNG_VER_STRING, nullptr, jump_on_error, ignore_warning);
-    }
-
     png_structp png_;
     png_infop info_;
 };
-
-using PngReadStruct = PngStruct<PngDirection::Read>;
-using PngWriteStruct = PngStruct<PngDirection::Write>;
 
 // Palette and low-depth grey become 8-bit, transparency an alpha channel;
 // 16-bit samples arrive in host byte order. The depth is otherwise kept.
@@ -145,39 +118,12 @@ std::optional<PixelFormat> pixel_format(png_byte channels, png_byte bit_depth) {
     return bit_depth == 8 ? k8[channels - 1] : k16[channels - 1];
 }
 
-int colour_type(PixelFormat format) {
-    switch (channel_count(format)) {
-        case 1:
-            return PNG_COLOR_TYPE_GRAY;
-        case 2:
-            return PNG_COLOR_TYPE_GRAY_ALPHA;
-        case 3:
-            return PNG_COLOR_TYPE_RGB;
-        default:
-            return PNG_COLOR_TYPE_RGB_ALPHA;
-    }
-}
-
 std::vector<png_bytep> row_pointers(std::uint8_t* pixels, std::uint32_t height,
                                     std::size_t row_bytes) {
     std::vector<png_bytep> rows(height);
     for (std::uint32_t y = 0; y < height; ++y)
         rows[y] = pixels + std::size_t{y} * row_bytes;
     return rows;
-}
-
-bool write_all(png_structp png, png_infop info, const Bitmap& bitmap, png_bytepp rows) {
-    if (setjmp(png_jmpbuf(png)))
-        return false;
-    const int bit_depth = static_cast<int>(bytes_per_sample(bitmap.format) * 8);
-    png_set_IHDR(png, info, bitmap.width, bitmap.height, bit_depth, colour_type(bitmap.format),
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    if (bit_depth == 16 && std::endian::native == std::endian::little)
-        png_set_swap(png);
-    png_write_image(png, rows);
-    png_write_end(png, info);
-    return true;
 }
 
 }  // namespace
@@ -207,24 +153,6 @@ std::optional<Bitmap> decode_png(ByteSpan bytes) {
     if (!read_rows(reader.png(), reader.info(), rows.data()))
         return std::nullopt;
     return bitmap;
-}
-
-std::optional<Bytes> write_png(const Bitmap& bitmap) {
-    const std::size_t row_bytes = std::size_t{bitmap.width} * bytes_per_pixel(bitmap.format);
-    if (bitmap.width == 0 || bitmap.height == 0 ||
-        bitmap.pixels.size() != row_bytes * bitmap.height)
-        return std::nullopt;
-    PngWriteStruct writer;
-    if (!writer.valid())
-        return std::nullopt;
-    Bytes output;
-    png_set_write_fn(writer.png(), &output, write_to_memory, flush_nothing);
-    // The rows are only read; libpng's signature wants them writable.
-    std::vector<png_bytep> rows =
-        row_pointers(const_cast<std::uint8_t*>(bitmap.pixels.data()), bitmap.height, row_bytes);
-    if (!write_all(writer.png(), writer.info(), bitmap, rows.data()))
-        return std::nullopt;
-    return output;
 }
 
 }  // namespace zemlitra

@@ -3,18 +3,13 @@
 // The two QR code readers, each in a source file of its own (their headers
 // do not mix).
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
-namespace zemlitra {
+#include "grey_picture.hpp"
 
-struct GreyPicture {
-    std::uint32_t width = 0;
-    std::uint32_t height = 0;
-    std::vector<std::uint8_t> values;  // one per pixel, row by row
-};
+namespace zemlitra {
 
 // One QR code, searched thoroughly; its text as UTF-8.
 std::optional<std::string> read_first_code(const GreyPicture& picture);

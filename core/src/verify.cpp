@@ -1,7 +1,6 @@
 #include "zemlitra/verify.hpp"
 
 #include <algorithm>
-#include <cstring>
 
 #include "readers.hpp"
 #include "zemlitra/resample.hpp"
@@ -11,34 +10,6 @@ namespace zemlitra {
 namespace {
 
 constexpr std::uint32_t kMinPassSide = 64;
-
-// Composited over white and weighted by the Rec. 601 luma coefficients.
-std::uint8_t grey_value(const std::uint8_t* rgba) {
-    const float a = static_cast<float>(rgba[3]) / 255.0f;
-    const float w = (1.0f - a) * 255.0f;
-    const float value = 0.299f * (static_cast<float>(rgba[0]) * a + w) +
-                        0.587f * (static_cast<float>(rgba[1]) * a + w) +
-                        0.114f * (static_cast<float>(rgba[2]) * a + w);
-    return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 255.0f));
-}
-
-GreyPicture to_grey(const Bitmap& rgba) {
-    GreyPicture grey{rgba.width, rgba.height, {}};
-    grey.values.resize(std::size_t{rgba.width} * rgba.height);
-    // Rendered codes hold long runs of one colour: each run is worked out once.
-    std::uint32_t last_rgba = 0;
-    std::uint8_t last_grey = grey_value(reinterpret_cast<const std::uint8_t*>(&last_rgba));
-    for (std::size_t p = 0; p < grey.values.size(); ++p) {
-        std::uint32_t value;
-        std::memcpy(&value, rgba.pixels.data() + p * 4, 4);
-        if (value != last_rgba) {
-            last_rgba = value;
-            last_grey = grey_value(rgba.pixels.data() + p * 4);
-        }
-        grey.values[p] = last_grey;
-    }
-    return grey;
-}
 
 std::uint32_t pass_side(std::uint32_t side, float factor) {
     return std::max(kMinPassSide, static_cast<std::uint32_t>(static_cast<float>(side) * factor));
@@ -75,7 +46,7 @@ std::vector<std::string> decode_all(const Bitmap& picture) {
         return {};
     if (picture.format != PixelFormat::Rgba8)
         return decode_all(to_rgba8(picture));
-    const GreyPicture grey = to_grey(picture);
+    const GreyPicture grey = grey_picture(picture);
     std::vector<std::string> texts;
     if (std::optional<std::string> first = read_first_code(grey))
         texts.push_back(std::move(*first));

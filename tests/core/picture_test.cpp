@@ -8,6 +8,7 @@
 
 #include "support/files.hpp"
 #include "support/png_bytes.hpp"
+#include "zemlitra/render.hpp"
 
 namespace zemlitra {
 namespace {
@@ -199,6 +200,41 @@ TEST(EncodePng, RoundTripsEveryPixelFormat) {
         const Expected<Bitmap, CoreError> decoded = decode_image_bytes(encode_png(bitmap));
         ASSERT_TRUE(decoded);
         EXPECT_EQ(*decoded, bitmap) << static_cast<int>(format);
+    }
+}
+
+// A photograph-like logo: colour gradients with noise and a soft edge.
+Bytes photo_logo() {
+    Bitmap logo = make_rgba(300, 300);
+    std::uint32_t random = 7;
+    for (std::size_t i = 0; i < logo.pixels.size(); i += 4) {
+        random = random * 1103515245 + 12345;
+        const std::size_t x = i / 4 % 300;
+        const std::size_t y = i / 4 / 300;
+        logo.pixels[i] = static_cast<std::uint8_t>(x * 255 / 300 ^ (random >> 28));
+        logo.pixels[i + 1] = static_cast<std::uint8_t>(y * 255 / 300);
+        logo.pixels[i + 2] = static_cast<std::uint8_t>(random >> 24);
+        logo.pixels[i + 3] = static_cast<std::uint8_t>(std::min<std::size_t>(255, x * 4));
+    }
+    return encode_png(logo);
+}
+
+TEST(EncodePng, RenderedCodesDecodeToExactlyTheirPixels) {
+    Design opaque;
+    opaque.payload = Link{"https://example.com/menu"};
+    Design transparent = opaque;
+    transparent.style.bg = std::nullopt;
+    transparent.style.dots = DotShape::Circle;
+    Design with_logo;
+    with_logo.payload = Text{std::string(400, 'z')};
+    with_logo.style.dots = DotShape::Rounded;
+    with_logo.logo_png = photo_logo();
+    for (const auto& [name, design] :
+         {std::pair{"opaque", opaque}, {"transparent", transparent}, {"logo", with_logo}}) {
+        const Bitmap image = render_design(design, 1200).value().image;
+        const Expected<Bitmap, CoreError> decoded = decode_image_bytes(encode_png(image));
+        ASSERT_TRUE(decoded) << name;
+        EXPECT_TRUE(*decoded == image) << name;
     }
 }
 

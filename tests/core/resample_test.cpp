@@ -102,6 +102,20 @@ TEST(Resample, ConvertsEveryPixelFormatToRgba8) {
     }
 }
 
+TEST(Resample, RgbPicturesResizeLikeTheirOpaqueRgbaCopies) {
+    Bitmap rgb{97, 61, PixelFormat::Rgb8, {}};
+    rgb.pixels.resize(97 * 61 * 3);
+    for (std::size_t i = 0; i < rgb.pixels.size(); ++i)
+        rgb.pixels[i] = static_cast<std::uint8_t>(i * 7 % 251);
+    const Bitmap rgba = to_rgba8(rgb);
+    for (const auto& [w, h] : {std::pair{48u, 30u}, {31u, 17u}, {150u, 99u}}) {
+        for (const ResizeFilter filter : {ResizeFilter::Lanczos3, ResizeFilter::Triangle}) {
+            EXPECT_EQ(resize(rgb, w, h, filter), resize(rgba, w, h, filter))
+                << w << "x" << h << " " << static_cast<int>(filter);
+        }
+    }
+}
+
 TEST(Resample, CompositeOverBlendsWithStraightAlphaAndClips) {
     Bitmap canvas = solid_rgba(2, 2, {0, 0, 255, 255});
     const Bitmap half_red = solid_rgba(2, 2, {255, 0, 0, 128});
