@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "resample_fixed.hpp"
+#include "resample_steps.hpp"
 #include "support/code_pictures.hpp"
 #include "zemlitra/resample.hpp"
 
@@ -254,6 +256,27 @@ TEST(ResampleMatch, ClearPixelsStayExactlyAsTheFloatFilterLeavesThem) {
             EXPECT_EQ(resize(logo, width, height, filter),
                       reference::resize(logo, width, height, filter))
                 << width << "x" << height;
+    }
+}
+
+TEST(ResampleMatch, BothRegisterWidthsGiveTheSameBytes) {
+    if (!__builtin_cpu_supports("avx2"))
+        GTEST_SKIP() << "this processor has no AVX2";
+    for (const Source& source : sources()) {
+        if (!is_opaque(source.picture))
+            continue;
+        for (const auto& [width, height] : sizes(source.picture)) {
+            for (const ResizeFilter filter : {ResizeFilter::Lanczos3, ResizeFilter::Triangle}) {
+                const Taps across = make_taps(source.picture.width, width, filter);
+                const Taps down = make_taps(source.picture.height, height, filter);
+                const std::optional<Bitmap> narrow =
+                    resize_opaque(source.picture, width, height, across, down, fixed_kernels_128());
+                const std::optional<Bitmap> wide =
+                    resize_opaque(source.picture, width, height, across, down, fixed_kernels_256());
+                ASSERT_TRUE(narrow && wide) << source.name;
+                EXPECT_EQ(*narrow, *wide) << source.name << " to " << width << "x" << height;
+            }
+        }
     }
 }
 
