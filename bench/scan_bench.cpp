@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "grey_picture.hpp"
 #include "zemlitra/picture.hpp"
 #include "zemlitra/qr.hpp"
 #include "zemlitra/render.hpp"
@@ -92,10 +93,18 @@ void read_fitted_photo(benchmark::State& state) {
         benchmark::DoNotOptimize(decode_all(fitted));
 }
 
+void grey_fitted_photo(benchmark::State& state) {
+    const Bitmap fitted =
+        resize(decode_image_bytes(photo_file()).value(), 2000, 1500, ResizeFilter::Triangle);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(grey_picture(fitted));
+}
+
 BENCHMARK(scan_photo_file)->Unit(benchmark::kMillisecond);
 BENCHMARK(decode_photo_file)->Unit(benchmark::kMillisecond);
 BENCHMARK(fit_photo)->Unit(benchmark::kMillisecond);
 BENCHMARK(read_fitted_photo)->Unit(benchmark::kMillisecond);
+BENCHMARK(grey_fitted_photo)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zemlitra

@@ -105,6 +105,47 @@ Bitmap resize_to_longest_side(const Bitmap& source, std::uint32_t longest) {
     return resize(source, scaled(source.width), scaled(source.height), ResizeFilter::Lanczos3);
 }
 
+namespace {
+
+// Every alpha byte of an 8-bit row of `pixel_bytes` a pixel, the alpha last,
+// ANDed together, whole pixels at a time.
+template <class Word>
+std::uint8_t alpha_of_row(const std::uint8_t* row, std::size_t width) {
+    Word all = static_cast<Word>(~Word{0});
+    for (std::size_t x = 0; x < width; ++x) {
+        Word word;
+        std::memcpy(&word, row + x * sizeof(Word), sizeof(Word));
+        all &= word;
+    }
+    std::uint8_t bytes[sizeof(Word)];
+    std::memcpy(bytes, &all, sizeof(Word));
+    return bytes[sizeof(Word) - 1];
+}
+
+}  // namespace
+
+bool is_opaque(const Bitmap& picture) {
+    const std::size_t channels = channel_count(picture.format);
+    if (channels % 2 == 1)
+        return true;
+    const std::size_t sample_bytes = bytes_per_sample(picture.format);
+    const std::size_t row_bytes = std::size_t{picture.width} * channels * sample_bytes;
+    std::vector<std::uint8_t> converted(sample_bytes == 1 ? 0 : std::size_t{picture.width} * 4);
+    for (std::uint32_t y = 0; y < picture.height; ++y) {
+        const std::uint8_t* row = picture.pixels.data() + y * row_bytes;
+        if (sample_bytes != 1) {
+            row_to_rgba8(picture, y, converted.data());
+            row = converted.data();
+        }
+        const std::uint8_t alpha = channels == 2 && sample_bytes == 1
+                                       ? alpha_of_row<std::uint16_t>(row, picture.width)
+                                       : alpha_of_row<std::uint32_t>(row, picture.width);
+        if (alpha != 255)
+            return false;
+    }
+    return true;
+}
+
 void composite_over(Bitmap& destination, const Bitmap& source, std::int64_t x, std::int64_t y) {
     for (std::uint32_t row = 0; row < source.height; ++row) {
         const std::int64_t dy = y + row;

@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <numbers>
 #include <vector>
 
 #include "resample_steps.hpp"
@@ -9,70 +8,6 @@
 namespace zemlitra {
 
 namespace {
-
-double sinc(double x) {
-    if (x == 0.0)
-        return 1.0;
-    const double a = x * std::numbers::pi;
-    return std::sin(a) / a;
-}
-
-double kernel(ResizeFilter filter, double x) {
-    x = std::fabs(x);
-    if (filter == ResizeFilter::Triangle)
-        return x < 1.0 ? 1.0 - x : 0.0;
-    return x < 3.0 ? sinc(x) * sinc(x / 3.0) : 0.0;
-}
-
-double kernel_support(ResizeFilter filter) {
-    return filter == ResizeFilter::Triangle ? 1.0 : 3.0;
-}
-
-// The source span and normalised weights of every destination position.
-struct Taps {
-    std::vector<std::uint32_t> start;
-    std::vector<std::uint32_t> count;
-    std::vector<float> weights;  // `stride` entries per destination position
-    std::size_t stride = 0;
-    std::size_t widest = 0;  // the largest count; weights past a count are zero
-};
-
-Taps make_taps(std::uint32_t source_length, std::uint32_t destination_length, ResizeFilter filter) {
-    const double ratio = static_cast<double>(source_length) / destination_length;
-    const double scale = std::max(ratio, 1.0);
-    const double support = kernel_support(filter) * scale;
-    Taps taps;
-    taps.stride = static_cast<std::size_t>(std::ceil(support)) * 2 + 1;
-    taps.start.resize(destination_length);
-    taps.count.resize(destination_length);
-    taps.weights.assign(taps.stride * destination_length, 0.0f);
-    std::vector<double> raw(taps.stride);
-    for (std::uint32_t d = 0; d < destination_length; ++d) {
-        const double center = (d + 0.5) * ratio;
-        const auto left = static_cast<std::int64_t>(std::floor(center - support));
-        const auto right = static_cast<std::int64_t>(std::ceil(center + support));
-        std::int64_t first = std::clamp<std::int64_t>(left, 0, source_length - 1);
-        std::int64_t last = std::clamp<std::int64_t>(right, first + 1, source_length);
-        last = std::min<std::int64_t>(last, first + static_cast<std::int64_t>(taps.stride));
-        double sum = 0;
-        for (std::int64_t s = first; s < last; ++s) {
-            raw[s - first] = kernel(filter, (s + 0.5 - center) / scale);
-            sum += raw[s - first];
-        }
-        if (sum == 0.0) {  // no tap reached the kernel: take the nearest pixel
-            first =
-                std::clamp<std::int64_t>(static_cast<std::int64_t>(center), 0, source_length - 1);
-            last = first + 1;
-            raw[0] = sum = 1.0;
-        }
-        taps.start[d] = static_cast<std::uint32_t>(first);
-        taps.count[d] = static_cast<std::uint32_t>(last - first);
-        taps.widest = std::max(taps.widest, taps.count[d] + std::size_t{0});
-        for (std::int64_t i = 0; i < last - first; ++i)
-            taps.weights[d * taps.stride + i] = static_cast<float>(raw[i] / sum);
-    }
-    return taps;
-}
 
 // The four channels of one pixel, and of two side by side: the compiler
 // works each in one register, or two pairs where registers are 128 bits.
@@ -272,40 +207,16 @@ ZEMLITRA_TWO_WIDTHS void output_row(const float* const* rows, const float* row_w
 #undef ZEMLITRA_INLINE
 #undef ZEMLITRA_TWO_WIDTHS
 
-// Source rows made on demand and kept in a ring as long as the vertical taps
-// may still need them, so memory stays a few rows wide.
-class RowCache {
-  public:
-    RowCache(const Bitmap& source, std::size_t slots)
-        : source_(source),
-          rows_(slots, std::vector<float>((std::size_t{source.width} + 1) * 4, 0.0f)),
-          held_(slots, UINT32_MAX) {}
-
-    const float* row(std::uint32_t y) {
-        const std::size_t slot = y % rows_.size();
-        if (held_[slot] != y) {
-            source_row(source_, y, scratch_, rows_[slot].data());
-            held_[slot] = y;
-        }
-        return rows_[slot].data();
-    }
-
-  private:
-    const Bitmap& source_;
-    SourceScratch scratch_;
-    std::vector<std::vector<float>> rows_;
-    std::vector<std::uint32_t> held_;
-};
-
-}  // namespace
-
-Bitmap resize_filtered(const Bitmap& source, std::uint32_t width, std::uint32_t height,
-                       ResizeFilter filter) {
-    const Taps horizontal = make_taps(source.width, width, filter);
-    const bool same_axes = source.width == source.height && width == height;
-    const Taps vertical = same_axes ? horizontal : make_taps(source.height, height, filter);
+// The float filter, colours weighted by alpha.
+Bitmap resize_weighted(const Bitmap& source, std::uint32_t width, std::uint32_t height,
+                       const Taps& horizontal, const Taps& vertical) {
     const std::vector<TwoPixels> weights = paired_weights(horizontal);
-    RowCache cache(source, vertical.stride);
+    SourceScratch source_scratch;
+    const auto make_row = [&source, &source_scratch](std::uint32_t y, float* out) {
+        source_row(source, y, source_scratch, out);
+    };
+    RowRing<float, decltype(make_row)> cache(vertical.stride, (std::size_t{source.width} + 1) * 4,
+                                             make_row);
     OutputScratch scratch{
         std::vector<float>((std::size_t{source.width} + horizontal.widest + 1) * 4, 0.0f),
         std::vector<float>((std::size_t{width} + 1) * 4)};
@@ -319,6 +230,21 @@ Bitmap resize_filtered(const Bitmap& source, std::uint32_t width, std::uint32_t 
                    result.pixels.data() + std::size_t{y} * width * 4);
     }
     return result;
+}
+
+}  // namespace
+
+Bitmap resize_filtered(const Bitmap& source, std::uint32_t width, std::uint32_t height,
+                       ResizeFilter filter) {
+    const Taps horizontal = make_taps(source.width, width, filter);
+    const bool same_axes = source.width == source.height && width == height;
+    const Taps vertical = same_axes ? horizontal : make_taps(source.height, height, filter);
+    if (is_opaque(source)) {
+        if (std::optional<Bitmap> resized =
+                resize_opaque(source, width, height, horizontal, vertical, best_fixed_kernels()))
+            return std::move(*resized);
+    }
+    return resize_weighted(source, width, height, horizontal, vertical);
 }
 
 }  // namespace zemlitra

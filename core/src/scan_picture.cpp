@@ -93,6 +93,8 @@ std::vector<std::string> decode_fitted_qr(const Bitmap& fitted, const ScanObserv
 std::vector<std::string> decode_image_qr(const Bitmap& picture, const ScanObserver& observer) {
     if (!holds_its_pixels(picture))
         return {};
+    if (std::max(picture.width, picture.height) <= kFitSide)  // fitted already: no copy
+        return decode_fitted_qr(picture, observer);
     return decode_fitted_qr(fit_for_scan(picture), observer);
 }
 
