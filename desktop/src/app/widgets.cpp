@@ -52,6 +52,16 @@ void styled_text_wrapped(const Fonts& fonts, FontFamily family, float size, cons
     ImGui::PopTextWrapPos();
 }
 
+void styled_text_centred(const Fonts& fonts, FontFamily family, float size, const ImVec4& color,
+                         std::string_view text) {
+    ImGui::PushFont(fonts.get(family, size));
+    const float width = ImGui::CalcTextSize(text.data(), text.data() + text.size()).x;
+    ImGui::PopFont();
+    ImGui::SetCursorPosX(ImGui::GetCursorPosX() +
+                         std::max(0.0f, (ImGui::GetContentRegionAvail().x - width) / 2.0f));
+    styled_text_wrapped(fonts, family, size, color, text);
+}
+
 bool text_field(std::string_view label, std::string& text, std::string_view hint) {
     ImGui::PushID(&text);
     field_label(label);
@@ -106,7 +116,7 @@ void status_badge_row_ui(const Fonts& fonts, std::string_view text, const ImVec4
                ImVec2(corner.x + kBadgeSide / 2.0f, corner.y + kBadgeSide / 2.0f),
                ImGui::ColorConvertFloat4ToU32(color), ok);
     ImGui::SameLine();
-    styled_text(fonts, FontFamily::Body, kNoticeSize, color, text);
+    styled_text_wrapped(fonts, FontFamily::Body, kNoticeSize, color, text);
 }
 
 void spinner(float diameter, double now) {

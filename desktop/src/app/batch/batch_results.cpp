@@ -5,6 +5,7 @@
 
 #include "app/batch/batch_row_list.hpp"
 #include "app/card.hpp"
+#include "app/fit.hpp"
 #include "app/tabs.hpp"
 #include "app/texts.hpp"
 #include "app/theme.hpp"

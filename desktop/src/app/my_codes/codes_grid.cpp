@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "app/card.hpp"
+#include "app/fit.hpp"
 #include "app/make/make.hpp"
 #include "app/my_codes/my_codes.hpp"
 #include "app/tabs.hpp"
