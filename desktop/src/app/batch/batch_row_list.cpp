@@ -48,12 +48,9 @@ ListedRow listed_row(Lang lang, const BatchRow& row) {
     return listed;
 }
 
-void colored_cell(const ImVec4& color, std::string_view text, bool wrapped) {
-    ImGui::TableNextColumn();
+void colored_text(const ImVec4& color, std::string_view text) {
     ImGui::PushStyleColor(ImGuiCol_Text, color);
-    ImGui::PushTextWrapPos(wrapped ? 0.0f : -1.0f);
     ImGui::TextUnformatted(text.data(), text.data() + text.size());
-    ImGui::PopTextWrapPos();
     ImGui::PopStyleColor();
 }
 
@@ -72,15 +69,41 @@ std::array<float, 3> column_widths(const std::vector<ListedRow>& rows) {
     return widths;
 }
 
-// Each column as wide as its widest text, or, when the three do not fit,
-// the label and the outcome sharing what the line numbers leave in the same
-// proportion.
-void set_up_columns(const std::array<float, 3>& widths, bool wrapped) {
-    const ImGuiTableColumnFlags shared =
-        wrapped ? ImGuiTableColumnFlags_WidthStretch : ImGuiTableColumnFlags_WidthFixed;
-    ImGui::TableSetupColumn("line", ImGuiTableColumnFlags_WidthFixed, widths[0]);
-    ImGui::TableSetupColumn("label", shared, std::max(widths[1], 1.0f));
-    ImGui::TableSetupColumn("outcome", shared, std::max(widths[2], 1.0f));
+void one_line_rows(const std::vector<ListedRow>& rows) {
+    if (!ImGui::BeginTable("##batch_row_list", 3, ImGuiTableFlags_SizingFixedFit)) {
+        return;
+    }
+    for (const ListedRow& row : rows) {
+        ImGui::TableNextRow();
+        ImGui::TableNextColumn();
+        colored_text(body_text_color(), row.line);
+        ImGui::TableNextColumn();
+        colored_text(body_text_color(), row.label);
+        ImGui::TableNextColumn();
+        colored_text(row.outcome_color, row.outcome);
+    }
+    ImGui::EndTable();
+}
+
+// The line number, then the label with the outcome under it, both wrapped
+// at the list's right edge.
+void stacked_rows(const std::vector<ListedRow>& rows, float line_width) {
+    if (!ImGui::BeginTable("##batch_row_list", 2, ImGuiTableFlags_SizingFixedFit)) {
+        return;
+    }
+    ImGui::TableSetupColumn("line", ImGuiTableColumnFlags_WidthFixed, line_width);
+    ImGui::TableSetupColumn("row", ImGuiTableColumnFlags_WidthStretch);
+    for (const ListedRow& row : rows) {
+        ImGui::TableNextRow();
+        ImGui::TableNextColumn();
+        colored_text(body_text_color(), row.line);
+        ImGui::TableNextColumn();
+        ImGui::PushTextWrapPos(0.0f);
+        colored_text(body_text_color(), row.label);
+        colored_text(row.outcome_color, row.outcome);
+        ImGui::PopTextWrapPos();
+    }
+    ImGui::EndTable();
 }
 
 }  // namespace
@@ -95,19 +118,11 @@ void batch_row_list_ui(const App& app) {
     const std::array<float, 3> widths = column_widths(rows);
     // Between two columns the table leaves a cell padding on either side.
     const float gaps = 4.0f * ImGui::GetStyle().CellPadding.x;
-    const bool wrapped =
-        widths[0] + widths[1] + widths[2] + gaps > ImGui::GetContentRegionAvail().x;
-    if (!ImGui::BeginTable("##batch_row_list", 3, ImGuiTableFlags_SizingFixedFit)) {
-        return;
+    if (widths[0] + widths[1] + widths[2] + gaps <= ImGui::GetContentRegionAvail().x) {
+        one_line_rows(rows);
+    } else {
+        stacked_rows(rows, widths[0]);
     }
-    set_up_columns(widths, wrapped);
-    for (const ListedRow& row : rows) {
-        ImGui::TableNextRow();
-        colored_cell(body_text_color(), row.line, false);
-        colored_cell(body_text_color(), row.label, wrapped);
-        colored_cell(row.outcome_color, row.outcome, wrapped);
-    }
-    ImGui::EndTable();
 }
 
 }  // namespace zemlitra
