@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
+#include "app/fit.hpp"
 #include "app/theme.hpp"
 
 namespace zemlitra {
@@ -54,12 +56,25 @@ void styled_text_wrapped(const Fonts& fonts, FontFamily family, float size, cons
 
 void styled_text_centred(const Fonts& fonts, FontFamily family, float size, const ImVec4& color,
                          std::string_view text) {
-    ImGui::PushFont(fonts.get(family, size));
-    const float width = ImGui::CalcTextSize(text.data(), text.data() + text.size()).x;
-    ImGui::PopFont();
-    ImGui::SetCursorPosX(ImGui::GetCursorPosX() +
-                         std::max(0.0f, (ImGui::GetContentRegionAvail().x - width) / 2.0f));
-    styled_text_wrapped(fonts, family, size, color, text);
+    ImFont* font = fonts.get(family, size);
+    const float left = ImGui::GetCursorPosX();
+    const float room = ImGui::GetContentRegionAvail().x;
+    const auto width = [&](std::string_view line) {
+        return font->CalcTextSizeA(size, FLT_MAX, 0.0f, line.data(), line.data() + line.size()).x;
+    };
+    const std::vector<std::string_view> lines =
+        width(text) <= room ? std::vector<std::string_view>{text}
+                            : wrapped_lines(*font, size, text, std::max(1.0f, room));
+    // The lines of one text stand as close as wrapped lines do.
+    const ImVec2 spacing = ImGui::GetStyle().ItemSpacing;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string_view line = without_trailing_spaces(lines[i]);
+        ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing,
+                            ImVec2(spacing.x, i + 1 < lines.size() ? 0.0f : spacing.y));
+        ImGui::SetCursorPosX(left + std::max(0.0f, (room - width(line)) / 2.0f));
+        styled_text(fonts, family, size, color, line);
+        ImGui::PopStyleVar();
+    }
 }
 
 bool text_field(std::string_view label, std::string& text, std::string_view hint) {

@@ -17,7 +17,8 @@ void styled_text(const Fonts& fonts, FontFamily family, float size, const ImVec4
 // The same, wrapped at the available width.
 void styled_text_wrapped(const Fonts& fonts, FontFamily family, float size, const ImVec4& color,
                          std::string_view text);
-// The same, centred in the available width while it fits on one line.
+// The same, centred in the available width; wrapped when it is wider, each
+// line centred.
 void styled_text_centred(const Fonts& fonts, FontFamily family, float size, const ImVec4& color,
                          std::string_view text);
 
