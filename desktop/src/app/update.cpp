@@ -135,7 +135,9 @@ void delete_window(App& app, Frame& frame, const char* id, std::optional<std::si
                    Body body) {
     const std::string label = fmt::format("{}###{}", tr(app.lang, TextKey::Delete), id);
     const ImVec2 centre(ImGui::GetIO().DisplaySize.x / 2.0f, ImGui::GetIO().DisplaySize.y / 2.0f);
-    ImGui::SetNextWindowPos(centre, ImGuiCond_Appearing, ImVec2(0.5f, 0.5f));
+    // Kept in the middle, so that a longer text or a smaller window never
+    // pushes it off the edge.
+    ImGui::SetNextWindowPos(centre, ImGuiCond_Always, ImVec2(0.5f, 0.5f));
     bool done = false;
     if (ImGui::Begin(label.c_str(), nullptr,
                      ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_AlwaysAutoResize |
