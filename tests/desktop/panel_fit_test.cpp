@@ -74,6 +74,13 @@ std::vector<std::string> misfits(const HeadlessApp& app) {
         if (!window->Active || is_text_box(*window)) {
             continue;
         }
+        const ImVec2 display = ImGui::GetIO().DisplaySize;
+        if ((window->Flags & ImGuiWindowFlags_ChildWindow) == 0 &&
+            (window->Pos.x < -kSlack || window->Pos.y < -kSlack ||
+             window->Pos.x + window->Size.x > display.x + kSlack ||
+             window->Pos.y + window->Size.y > display.y + kSlack)) {
+            found.push_back(std::string(window->Name) + " leaves the window");
+        }
         // Right: what shows of the window, inside its parent's; bottom: its
         // own, which its parent may have scrolled out of view.
         const ImVec2 reach = window->DC.CursorMaxPos;
@@ -135,9 +142,21 @@ class Tour {
     // Turns the mouse wheel over the central panel (negative: down).
     void scroll(float notches) {
         const ImVec2 display = ImGui::GetIO().DisplaySize;
-        app_.scroll(ImVec2(display.x - 100.0f, display.y / 2.0f), notches, now_ += 0.3);
+        scroll_at(ImVec2(display.x - 100.0f, display.y / 2.0f), notches);
+    }
+    void scroll_at(ImVec2 pos, float notches) {
+        app_.scroll(pos, notches, later());
         settle();
     }
+    // Clicks the drawn text; false when it is not drawn.
+    [[nodiscard]] bool click(TextKey key) {
+        if (!app_.click_text(tr(app_.app().lang, key), later())) {
+            return false;
+        }
+        settle();
+        return true;
+    }
+    double later() { return now_ += 0.3; }
 
     bool shows(TextKey key) {
         return app_.drawn_text().find(testing::without_spaces(tr(app_.app().lang, key))) !=
@@ -149,7 +168,7 @@ class Tour {
   private:
     void settle() {
         for (int frame = 0; frame < 3; ++frame) {
-            app_.frame_at(now_ += 0.3);
+            app_.frame_at(later());
         }
     }
 
@@ -232,14 +251,22 @@ TEST(PanelFit, PrintTabWithASheetFits) {
 }
 
 TEST(PanelFit, BatchTabWithRowsThatNeedAFixFits) {
-    Tour([](App& app) {
+    Tour tour([](App& app) {
         app.tab = Tab::Batch;
         app.batch_input =
-            "Table 1, https://corner-cafe.example/t/1\n"
-            "Terrace by the river, not a web address\n"
-            "Counter, mailto:\n"
-            "Garden tables at the far end, https://corner-cafe.example/far";
-    }).expect_all_fits();
+            "name,url\n"
+            "Table 1,https://corner-cafe.example/t/1\n"
+            "Terrace by the river,not a web address\n"
+            "Garden tables at the far end,https://corner-cafe.example/far\n"
+            "Counter,\n";
+    });
+    tour.each([&](const std::string& where) {
+        tour.expect_fits(where);
+        tour.scroll(-40.0f);  // to the row list, when the results leave it no room
+        EXPECT_TRUE(tour.shows(TextKey::BadUrl)) << where;
+        tour.expect_fits(where + " scrolled down");
+        tour.scroll(40.0f);
+    });
 }
 
 TEST(PanelFit, ScanTabWithLongWarnedResultsFits) {
@@ -265,6 +292,18 @@ TEST(PanelFit, MyCodesTabFitsWithAndWithoutCodes) {
                      saved_link("https://c.example", "Reviews")};
     }).expect_all_fits();
     Tour([](App& app) { app.tab = Tab::MyCodes; }).expect_all_fits();
+}
+
+TEST(PanelFit, SettingsMenuFitsTheWindowAndScrollsToItsLastEntry) {
+    Tour tour([](App&) {});
+    tour.each([&](const std::string& where) {
+        ASSERT_TRUE(tour.click(TextKey::Settings)) << where;
+        tour.expect_fits(where);
+        tour.scroll_at(ImVec2(ImGui::GetIO().DisplaySize.x - 150.0f, 200.0f), -40.0f);
+        EXPECT_TRUE(tour.shows(TextKey::Licenses)) << where;
+        tour.expect_fits(where + " scrolled down");
+        tour.app().click(ImVec2(10.0f, ImGui::GetIO().DisplaySize.y - 10.0f), tour.later());
+    });
 }
 
 TEST(PanelFit, InformationAndDeleteWindowsFit) {
