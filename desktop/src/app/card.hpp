@@ -12,10 +12,6 @@
 
 namespace zemlitra {
 
-inline ImVec4 look_color(unsigned dark, unsigned light) {
-    return rgb(dark_mode() ? dark : light);
-}
-
 inline ImU32 rgb_u32(Rgb color) {
     return IM_COL32(color.r, color.g, color.b, 255);
 }
