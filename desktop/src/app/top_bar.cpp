@@ -255,8 +255,7 @@ void choose_language(App& app, Frame& frame, Lang lang) {
     app.lang = lang;
     if (!app.wording_edited) {
         apply_quick_wording(app);
-        app.sheet_dirty = true;
-        app.sheet_changed_at = frame.now;
+        mark_sheet_changed(app, frame);
     }
     save_library(app, frame.now);
 }

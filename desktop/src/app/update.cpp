@@ -12,8 +12,6 @@ namespace zemlitra {
 
 namespace {
 
-constexpr double kSheetSettleSeconds = 0.25;
-constexpr double kSheetRepaintSeconds = 0.26;
 constexpr double kToastRepaintSeconds = 0.25;
 constexpr float kSidePanelWidth = 400.0f;
 constexpr float kBatchPanelWidth = 430.0f;
@@ -75,9 +73,7 @@ void appearance_step(App& app, const Frame& frame) {
 
 void print_side(App& app, Frame& frame) {
     if (print_side_panel_ui(app, frame)) {
-        app.sheet_dirty = true;
-        app.sheet_changed_at = frame.now;
-        frame.request_repaint(kSheetRepaintSeconds);
+        mark_sheet_changed(app, frame);
     }
 }
 

@@ -22,7 +22,6 @@ namespace zemlitra {
 namespace {
 
 constexpr std::uint32_t kPreviewPixels = 640;
-constexpr double kSheetRepaintSeconds = 0.26;
 constexpr float kMinSide = 180.0f;
 constexpr float kMaxSide = 560.0f;
 constexpr float kBoxFrame = 14.0f;
@@ -260,9 +259,7 @@ void refresh_preview(App& app, Frame& frame) {
     if (!app.wording_edited) {
         apply_quick_wording(app);
     }
-    app.sheet_dirty = true;
-    app.sheet_changed_at = frame.now;
-    frame.request_repaint(kSheetRepaintSeconds);
+    mark_sheet_changed(app, frame);
 }
 
 void editor_central_ui(App& app, Frame& frame) {
