@@ -15,13 +15,8 @@ CENTRAL=292x419+428+58
 
 e2e_begin
 e2e_start_app LANG=de_DE.UTF-8
-xdotool windowsize "$e2e_window" 720 520
+e2e_resize_window 720 520
 shot="$e2e_work/shot.png"
-narrow() {
-    e2e_screenshot "$shot"
-    [ "$(identify -format '%wx%h' "$shot")" = 720x520 ]
-}
-e2e_until 20 narrow || e2e_fail "the window did not become 720 x 520"
 
 # The Web address field of the Link form, the form shown at start, under
 # three rows of German kind chips.
