@@ -90,6 +90,17 @@ e2e_stop_app() {
 
 e2e_app_ended() { ! kill -0 "$e2e_app_pid" 2>/dev/null; }
 
+# e2e_resize_window WIDTH HEIGHT: the program's window at that inner size,
+# waited for on its screenshots.
+e2e_resize_window() {
+    xdotool windowsize "$e2e_window" "$1" "$2"
+    e2e_until 20 e2e_window_is "$1x$2" || e2e_fail "the window did not become $1 x $2"
+}
+e2e_window_is() {
+    e2e_screenshot "$e2e_work/size.png"
+    [ "$(identify -format '%wx%h' "$e2e_work/size.png")" = "$1" ]
+}
+
 # e2e_screenshot FILE: the program's window.
 e2e_screenshot() {
     import -window "$e2e_window" "$1" || e2e_fail "screenshot failed"

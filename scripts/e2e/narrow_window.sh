@@ -10,14 +10,8 @@ e2e_begin
 mkdir -p "$(e2e_data_dir)"
 printf '{"codes": [' >"$(e2e_data_dir)/codes.json"
 e2e_start_app LANG=de_DE.UTF-8
-xdotool windowsize "$e2e_window" 720 520
-
+e2e_resize_window 720 520
 shot="$e2e_work/narrow.png"
-narrow() {
-    e2e_screenshot "$shot"
-    [ "$(identify -format '%wx%h' "$shot")" = 720x520 ]
-}
-e2e_until 20 narrow || e2e_fail "the window did not become 720 x 520"
 
 # count GEOMETRY COLOUR in the last screenshot
 count() { e2e_count_colour "$shot" "$1" "$2"; }

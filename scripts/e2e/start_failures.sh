@@ -1,7 +1,8 @@
 #!/bin/sh
 # Start-up failures: without a display the program says why on standard error
 # and ends with a failure status; the fatal-error box shows its whole text
-# when LANG names a locale that is not installed.
+# when LANG names a locale that is not installed, and the window starts
+# under it without a word about the locale.
 set -eu
 E2E_NAME=start_failures
 . "$(dirname "$0")/lib.sh"
@@ -57,4 +58,13 @@ unknown=$(fatal_box_width LANG=de_ZZ.UTF-8)
 installed=$(fatal_box_width LANG=de_ZZ.UTF-8 LC_ALL=C.UTF-8)
 [ "$unknown" -eq "$installed" ] ||
     e2e_fail "the box is $unknown px wide under an unknown locale and $installed px otherwise"
+# A window under a locale that is not installed: the program set the
+# locale itself, so the toolkits print nothing about it.
+before=$(wc -l <"$e2e_work/app.out")
+e2e_start_app LANG=de_ZZ.UTF-8
+e2e_stop_app
+said=$(tail -n +$((before + 1)) "$e2e_work/app.out")
+case "$said" in
+    *[Ll]ocale*) e2e_fail "standard error speaks of the locale: $said" ;;
+esac
 echo "start_failures: passed"

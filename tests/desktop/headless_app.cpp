@@ -31,6 +31,22 @@ std::map<std::pair<float, float>, Glyph> glyphs_by_uv() {
     return glyphs;
 }
 
+// The clip rectangle of every vertex of the list, from the command that
+// draws it.
+std::vector<ImVec4> vertex_clips(const ImDrawList& list) {
+    std::vector<ImVec4> clips(static_cast<std::size_t>(list.VtxBuffer.Size));
+    for (const ImDrawCmd& cmd : list.CmdBuffer) {
+        for (unsigned i = 0; i < cmd.ElemCount; ++i) {
+            const std::size_t vertex =
+                cmd.VtxOffset + list.IdxBuffer[static_cast<int>(cmd.IdxOffset + i)];
+            if (vertex < clips.size()) {
+                clips[vertex] = cmd.ClipRect;
+            }
+        }
+    }
+    return clips;
+}
+
 // A glyph is a quad of four vertices from its picture's top-left corner to
 // its bottom-right one; shapes between glyphs may have any vertex count.
 void read_back(const ImDrawData& data, std::string& text, std::vector<DrawnGlyph>& drawn) {
@@ -38,7 +54,9 @@ void read_back(const ImDrawData& data, std::string& text, std::vector<DrawnGlyph
     text.clear();
     drawn.clear();
     for (int l = 0; l < data.CmdListsCount; ++l) {
-        const ImVector<ImDrawVert>& vertices = data.CmdLists[l]->VtxBuffer;
+        const ImDrawList& list = *data.CmdLists[l];
+        const ImVector<ImDrawVert>& vertices = list.VtxBuffer;
+        const std::vector<ImVec4> clips = vertex_clips(list);
         for (int v = 0; v + 3 < vertices.Size;) {
             const ImVec2 uv = vertices[v].uv;
             const auto found = glyphs.find({uv.x, uv.y});
@@ -49,8 +67,8 @@ void read_back(const ImDrawData& data, std::string& text, std::vector<DrawnGlyph
                 continue;
             }
             append_utf8(text, found->second.code_point);
-            drawn.push_back(
-                {found->second.code_point, vertices[v].pos, vertices[v + 2].pos, vertices[v].col});
+            drawn.push_back({found->second.code_point, vertices[v].pos, vertices[v + 2].pos,
+                             vertices[v].col, clips[static_cast<std::size_t>(v)], list._OwnerName});
             v += 4;
         }
     }

@@ -18,12 +18,15 @@
 
 namespace zemlitra::testing {
 
-// One glyph drawn in the last frame, with the box of its picture.
+// One glyph drawn in the last frame, with the box of its picture, the
+// region it was clipped to and the window that drew it.
 struct DrawnGlyph {
     ImWchar codepoint;
     ImVec2 min;
     ImVec2 max;
     ImU32 color;
+    ImVec4 clip;  // left, top, right, bottom
+    const char* window;
 };
 
 class HeadlessApp {
@@ -32,6 +35,9 @@ class HeadlessApp {
     ~HeadlessApp();
     HeadlessApp(const HeadlessApp&) = delete;
     HeadlessApp& operator=(const HeadlessApp&) = delete;
+
+    // The window's size from the next frame on (1180 x 780 at first).
+    void set_display_size(ImVec2 size) { ImGui::GetIO().DisplaySize = size; }
 
     // Runs one frame at `now` seconds (later than the last frame).
     Frame frame_at(double now);

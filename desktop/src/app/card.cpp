@@ -2,8 +2,6 @@
 
 #include <imgui_internal.h>
 
-#include <utility>
-
 namespace zemlitra {
 
 namespace {
@@ -56,29 +54,6 @@ Card::~Card() {
     draw.ChannelsMerge();
     ImGui::SetCursorScreenPos(start_);
     ImGui::Dummy(ImVec2(width_, bottom - start_.y));
-}
-
-WrapRow::WrapRow(float spacing_x)
-    : right_(ImGui::GetCursorScreenPos().x + ImGui::GetContentRegionAvail().x),
-      spacing_(spacing_x >= 0.0f ? spacing_x : ImGui::GetStyle().ItemSpacing.x) {}
-
-void WrapRow::next(float item_width) {
-    if (std::exchange(first_, false)) {
-        return;
-    }
-    const float x = ImGui::GetItemRectMax().x + spacing_;
-    if (x + item_width <= right_) {
-        ImGui::SameLine(0.0f, spacing_);
-    }
-}
-
-float button_width(const char* label) {
-    return ImGui::CalcTextSize(label, nullptr, true).x + 2.0f * ImGui::GetStyle().FramePadding.x;
-}
-
-float radio_width(const char* label) {
-    return ImGui::GetFrameHeight() + ImGui::GetStyle().ItemInnerSpacing.x +
-           ImGui::CalcTextSize(label, nullptr, true).x;
 }
 
 }  // namespace zemlitra

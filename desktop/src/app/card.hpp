@@ -1,8 +1,7 @@
 #pragma once
 
-// What the Make, My codes and Batch panels share: rounded cards, rows that wrap
-// onto further lines, colours chosen by look and the buttons of the delete
-// windows.
+// What the Make, My codes and Batch panels share: rounded cards, colours
+// chosen by look and the buttons of the delete windows.
 
 #include <imgui.h>
 
@@ -12,10 +11,6 @@
 #include "zemlitra/model.hpp"
 
 namespace zemlitra {
-
-inline ImVec4 look_color(unsigned dark, unsigned light) {
-    return rgb(dark_mode() ? dark : light);
-}
 
 inline ImU32 rgb_u32(Rgb color) {
     return IM_COL32(color.r, color.g, color.b, 255);
@@ -43,25 +38,6 @@ class Card {
     ImVec4 saved_content_;
     ImVec4 saved_work_;
 };
-
-// Places the items of one row from left to right, going on to a new line
-// when the next item would pass the right edge of the available region.
-class WrapRow {
-  public:
-    explicit WrapRow(float spacing_x = -1.0f);
-    // Call before each item, with its width.
-    void next(float item_width);
-
-  private:
-    float right_;
-    float spacing_;
-    bool first_ = true;
-};
-
-// The width of a framed button with this label.
-float button_width(const char* label);
-// The width of a radio button with this label.
-float radio_width(const char* label);
 
 // The accent "Delete" and the plain "Cancel" of a delete window. True when
 // the window is done: on Cancel, or on Delete when `remove` removed.

@@ -70,4 +70,10 @@ void save_sheet(App& app, SheetFormat format, double now) {
     write_export_file(app, *path, bytes, now);
 }
 
+void mark_sheet_changed(App& app, Frame& frame) {
+    app.sheet_dirty = true;
+    app.sheet_changed_at = frame.now;
+    frame.request_repaint(kSheetRepaintSeconds);
+}
+
 }  // namespace zemlitra

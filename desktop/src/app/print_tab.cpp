@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/card.hpp"
+#include "app/fit.hpp"
 #include "app/tabs.hpp"
 #include "app/texts.hpp"
 #include "app/theme.hpp"
@@ -115,23 +116,26 @@ bool print_side_frame_closure(App& app) {
     return changed;
 }
 
-void sheet_save_buttons_ui(App& app, Frame& frame, float available_width) {
-    ImGui::SetCursorPosX(ImGui::GetCursorPosX() +
-                         std::max(0.0f, (available_width - kSaveRowWidth) / 2.0f));
-    if (primary_button(tr(app.lang, TextKey::SavePdf))) {
-        save_sheet(app, SheetFormat::Pdf, frame.now);
-    }
-    ImGui::SameLine();
-    if (ImGui::Button(tr(app.lang, TextKey::SavePng).data())) {
-        save_sheet(app, SheetFormat::Png, frame.now);
+std::array<RowButton, 2> sheet_save_buttons(Lang lang) {
+    return {{{tr(lang, TextKey::SavePdf), true}, {tr(lang, TextKey::SavePng)}}};
+}
+
+void sheet_save_buttons_ui(App& app, Frame& frame) {
+    if (const auto clicked = centred_button_rows_ui(sheet_save_buttons(app.lang), kSaveRowWidth)) {
+        save_sheet(app, *clicked == 0 ? SheetFormat::Pdf : SheetFormat::Png, frame.now);
     }
 }
 
+// The page gives up the height of the save buttons' further rows.
 void sheet_picture_ui(App& app, Frame& frame, const Texture& texture) {
     const ImVec2 available = ImGui::GetContentRegionAvail();
+    const float further_rows =
+        centred_button_rows_height(sheet_save_buttons(app.lang), kSaveRowWidth, available.x) -
+        ImGui::GetFrameHeight();
     const ImVec2 size = texture.size();
-    const float scale = std::max(
-        0.05f, std::min({1.0f, (available.x - 40.0f) / size.x, (available.y - 70.0f) / size.y}));
+    const float scale =
+        std::max(0.05f, std::min({1.0f, (width_beside_scroll_bar() - 40.0f) / size.x,
+                                  (available.y - 70.0f - further_rows) / size.y}));
     const ImVec2 shown(size.x * scale, size.y * scale);
     ImGui::SetCursorPosX(ImGui::GetCursorPosX() + std::max(0.0f, (available.x - shown.x) / 2.0f));
     const ImVec2 corner = ImGui::GetCursorScreenPos();
@@ -141,7 +145,7 @@ void sheet_picture_ui(App& app, Frame& frame, const Texture& texture) {
     ImGui::GetWindowDrawList()->AddRect(corner, ImVec2(corner.x + shown.x, corner.y + shown.y),
                                         ImGui::ColorConvertFloat4ToU32(rgb(0xBEBEBE)));
     ImGui::Dummy(ImVec2(0.0f, 10.0f));
-    sheet_save_buttons_ui(app, frame, available.x);
+    sheet_save_buttons_ui(app, frame);
 }
 
 void no_code_notice_ui(App& app) {

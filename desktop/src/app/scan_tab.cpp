@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 #include "app/card.hpp"
 #include "app/export.hpp"
+#include "app/fit.hpp"
 #include "app/make/make.hpp"
 #include "app/tabs.hpp"
 #include "app/texts.hpp"
@@ -17,7 +20,7 @@ namespace {
 
 constexpr float kPictureBox = 360.0f;
 constexpr float kBlockRounding = 10.0f;
-constexpr int kMaxTextRows = 8;
+constexpr std::size_t kMaxTextRows = 8;
 
 enum class ScanAction { None, CopyText, MakeCopy };
 
@@ -67,14 +70,32 @@ void scan_intro_ui(App& app, Frame& frame) {
     }
 }
 
-// The text as decoded: selectable, not editable.
+// The text broken into lines that fit the box, with a scroll bar beside
+// them when they are more than the box shows.
+std::vector<std::string_view> decoded_text_lines(const std::string& text) {
+    const ImGuiStyle& style = ImGui::GetStyle();
+    const float box = ImGui::GetContentRegionAvail().x - 2.0f * style.FramePadding.x;
+    auto lines = wrapped_lines(*ImGui::GetFont(), ImGui::GetFontSize(), text, box);
+    if (lines.size() > kMaxTextRows) {
+        lines =
+            wrapped_lines(*ImGui::GetFont(), ImGui::GetFontSize(), text, box - style.ScrollbarSize);
+    }
+    return lines;
+}
+
+// The text as decoded, wrapped to the box: selectable, not editable.
 void decoded_text_view_ui(const std::string& text) {
-    const int rows = std::clamp(static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1, 1,
-                                kMaxTextRows);
+    const std::vector<std::string_view> lines = decoded_text_lines(text);
+    std::string shown;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        shown += i > 0 ? "\n" : "";
+        shown += lines[i];
+    }
+    const std::size_t rows = std::clamp<std::size_t>(lines.size(), 1, kMaxTextRows);
     const float height = ImGui::GetTextLineHeight() * static_cast<float>(rows) +
                          ImGui::GetStyle().FramePadding.y * 2.0f;
-    ImGui::InputTextMultiline("##text", const_cast<char*>(text.c_str()), text.size() + 1,
-                              ImVec2(-FLT_MIN, height), ImGuiInputTextFlags_ReadOnly);
+    ImGui::InputTextMultiline("##text", shown.data(), shown.size() + 1, ImVec2(-FLT_MIN, height),
+                              ImGuiInputTextFlags_ReadOnly);
 }
 
 void warnings_ui(App& app, const Inspection& result) {
@@ -100,17 +121,16 @@ void inside_this_code_ui(App& app, const Inspection& result) {
 }
 
 ScanAction scan_result_actions_ui(App& app, const Inspection& result) {
-    ScanAction action = ScanAction::None;
-    if (offers_static_copy(result)) {
-        if (primary_button(tr(app.lang, TextKey::MakeStaticCopy))) {
-            action = ScanAction::MakeCopy;
-        }
-        ImGui::SameLine();
+    const RowButton make_copy{tr(app.lang, TextKey::MakeStaticCopy), true};
+    const RowButton copy_text{tr(app.lang, TextKey::CopyText)};
+    if (!offers_static_copy(result)) {
+        return button_flow_ui({&copy_text, 1}) ? ScanAction::CopyText : ScanAction::None;
     }
-    if (ImGui::Button(tr(app.lang, TextKey::CopyText).data())) {
-        action = ScanAction::CopyText;
-    }
-    return action;
+    const RowButton both[] = {make_copy, copy_text};
+    const auto clicked = button_flow_ui(both);
+    return !clicked        ? ScanAction::None
+           : *clicked == 0 ? ScanAction::MakeCopy
+                           : ScanAction::CopyText;
 }
 
 ScanAction scan_result_body_ui(App& app, const Inspection& result) {

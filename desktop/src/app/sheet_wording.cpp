@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 
-#include "app/card.hpp"
+#include "app/fit.hpp"
 #include "app/tabs.hpp"
 #include "app/texts.hpp"
 #include "zemlitra/text_pieces.hpp"

@@ -13,9 +13,11 @@ namespace zemlitra {
 
 namespace {
 
-constexpr ImGuiWindowFlags kPanelFlags =
+constexpr ImGuiWindowFlags kBarFlags =
     ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoResize |
     ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus;
+// The panels of the tabs show a scroll bar when their content is taller.
+constexpr ImGuiWindowFlags kPanelFlags = kBarFlags & ~ImGuiWindowFlags_NoScrollbar;
 
 constexpr float kRowMinHeight = 30.0f;
 const ImVec2 kToastPadding(18.0f, 10.0f);
@@ -47,14 +49,15 @@ float bottom_bar_height() {
 }
 
 // A borderless window over the rectangle, filled and with inner margins.
-bool begin_panel(const char* id, ImVec2 pos, ImVec2 size, const ImVec4& fill, ImVec2 margins) {
+bool begin_panel(const char* id, ImVec2 pos, ImVec2 size, const ImVec4& fill, ImVec2 margins,
+                 ImGuiWindowFlags flags = kBarFlags) {
     ImGui::SetNextWindowPos(pos);
     ImGui::SetNextWindowSize(size);
     ImGui::PushStyleColor(ImGuiCol_WindowBg, fill);
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, margins);
     ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0.0f);
     ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0f);
-    const bool open = ImGui::Begin(id, nullptr, kPanelFlags);
+    const bool open = ImGui::Begin(id, nullptr, flags);
     ImGui::PopStyleVar(3);
     ImGui::PopStyleColor();
     return open;
@@ -207,7 +210,7 @@ float side_panel(const char* id, float width, App& app, Frame& frame, void (*bod
     const float top = body_top(app);
     const float outer = width + 2.0f * 14.0f;
     if (begin_panel(id, ImVec2(0, top), ImVec2(outer, std::max(0.0f, body_bottom() - top)),
-                    page_fill_color(), ImVec2(14.0f, 14.0f))) {
+                    page_fill_color(), ImVec2(14.0f, 14.0f), kPanelFlags)) {
         body(app, frame);
     }
     ImGui::End();
@@ -218,7 +221,7 @@ void central_panel(const char* id, float left, App& app, Frame& frame, void (*bo
     const float top = body_top(app);
     const ImVec2 pos(left, top);
     const ImVec2 size(std::max(0.0f, display_size().x - left), std::max(0.0f, body_bottom() - top));
-    if (begin_panel(id, pos, size, page_fill_color(), ImVec2(18.0f, 18.0f))) {
+    if (begin_panel(id, pos, size, page_fill_color(), ImVec2(18.0f, 18.0f), kPanelFlags)) {
         body(app, frame);
     }
     ImGui::End();

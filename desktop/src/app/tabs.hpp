@@ -31,6 +31,12 @@ void editor_central_ui(App& app, Frame& frame);
 bool delete_kit_window_ui(App& app, Frame& frame, const std::string& kit_name);
 
 // Print tab (print_tab.cpp, print_sheet.cpp).
+// The print preview waits this long after the last change before it is
+// drawn again; a frame is asked for once the wait is over.
+inline constexpr double kSheetSettleSeconds = 0.25;
+inline constexpr double kSheetRepaintSeconds = 0.26;
+// The sheet changed now: the print preview is drawn again once it settles.
+void mark_sheet_changed(App& app, Frame& frame);
 enum class SheetFormat { Pdf, Png };
 // Renders the sheet again and saves it through the save dialog.
 void save_sheet(App& app, SheetFormat format, double now);

@@ -8,10 +8,6 @@ namespace {
 
 bool DARK_MODE = false;
 
-ImVec4 by_look(unsigned dark, unsigned light) {
-    return rgb(DARK_MODE ? dark : light);
-}
-
 ImVec4 blend(ImVec4 a, ImVec4 b, float t) {
     return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, 1.0f};
 }
@@ -60,9 +56,9 @@ void apply_palette(ImGuiStyle& style) {
     ImVec4* colors = style.Colors;
     const ImVec4 text = body_text_color();
     const ImVec4 window = bar_fill_color();
-    const ImVec4 input = by_look(0x1F1C2E, 0xFDF8EE);
-    const ImVec4 control = by_look(0x342F48, 0xF5EFE3);
-    const ImVec4 selection = by_look(0x6B4712, 0xFDE0B0);
+    const ImVec4 input = look_color(0x1F1C2E, 0xFDF8EE);
+    const ImVec4 control = look_color(0x342F48, 0xF5EFE3);
+    const ImVec4 selection = look_color(0x6B4712, 0xFDE0B0);
     const ImVec4 outline = control_outline_color();
     colors[ImGuiCol_Text] = text;
     colors[ImGuiCol_WindowBg] = window;
@@ -120,22 +116,22 @@ void apply_app_style(ImGuiStyle& style) {
 }
 
 ImVec4 body_text_color() {
-    return by_look(0xECE8FF, 0x2B2160);
+    return look_color(0xECE8FF, 0x2B2160);
 }
 ImVec4 warning_text_color() {
-    return by_look(0xF5A65B, 0xB45309);
+    return look_color(0xF5A65B, 0xB45309);
 }
 ImVec4 page_fill_color() {
-    return by_look(0x1C192A, 0xFFFAF0);
+    return look_color(0x1C192A, 0xFFFAF0);
 }
 ImVec4 bar_fill_color() {
-    return by_look(0x272338, 0xFFFFFF);
+    return look_color(0x272338, 0xFFFFFF);
 }
 ImVec4 control_outline_color() {
-    return by_look(0x4A4366, 0xE3D0AC);
+    return look_color(0x4A4366, 0xE3D0AC);
 }
 ImVec4 shortcut_key_fill_color() {
-    return by_look(0x38324E, 0xFBF1DC);
+    return look_color(0x38324E, 0xFBF1DC);
 }
 
 }  // namespace zemlitra

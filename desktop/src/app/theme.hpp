@@ -25,6 +25,11 @@ inline ImVec4 rgb(unsigned hex, float alpha = 1.0f) {
 inline const ImVec4 kAccent = rgb(0xD9821A);
 inline const ImVec4 kWhite = rgb(0xFFFFFF);
 
+// The first colour in the dark look, the second in the light one.
+inline ImVec4 look_color(unsigned dark, unsigned light) {
+    return rgb(dark_mode() ? dark : light);
+}
+
 // Colours chosen by the current look.
 ImVec4 body_text_color();
 ImVec4 warning_text_color();

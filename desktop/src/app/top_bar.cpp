@@ -19,6 +19,8 @@ namespace zemlitra {
 namespace {
 
 constexpr float kTabLabelSize = 16.0f;
+// The least room left under the Settings menu.
+constexpr float kMenuMargin = 8.0f;
 const ImVec4 kNoFill = rgb(0, 0.0f);
 
 constexpr std::array<TextKey, kTabCount> kTabLabels = {
@@ -203,6 +205,9 @@ void top_bar_ui(App& app, Frame& frame, const TopBarLayout& layout, float row_to
     ImGui::PopStyleVar();
     const ImVec2 below(ImGui::GetItemRectMax().x, ImGui::GetItemRectMax().y);
     ImGui::SetNextWindowPos(below, ImGuiCond_Appearing, ImVec2(1.0f, 0.0f));
+    // Taller than the room under the button, the menu scrolls.
+    const float room = ImGui::GetIO().DisplaySize.y - below.y - kMenuMargin;
+    ImGui::SetNextWindowSizeConstraints(ImVec2(0.0f, 0.0f), ImVec2(FLT_MAX, std::max(1.0f, room)));
     if (ImGui::BeginPopup("settings_menu")) {
         settings_menu_ui(app, frame);
         ImGui::EndPopup();
@@ -250,8 +255,7 @@ void choose_language(App& app, Frame& frame, Lang lang) {
     app.lang = lang;
     if (!app.wording_edited) {
         apply_quick_wording(app);
-        app.sheet_dirty = true;
-        app.sheet_changed_at = frame.now;
+        mark_sheet_changed(app, frame);
     }
     save_library(app, frame.now);
 }

@@ -12,8 +12,6 @@ namespace zemlitra {
 
 namespace {
 
-constexpr double kSheetSettleSeconds = 0.25;
-constexpr double kSheetRepaintSeconds = 0.26;
 constexpr double kToastRepaintSeconds = 0.25;
 constexpr float kSidePanelWidth = 400.0f;
 constexpr float kBatchPanelWidth = 430.0f;
@@ -75,9 +73,7 @@ void appearance_step(App& app, const Frame& frame) {
 
 void print_side(App& app, Frame& frame) {
     if (print_side_panel_ui(app, frame)) {
-        app.sheet_dirty = true;
-        app.sheet_changed_at = frame.now;
-        frame.request_repaint(kSheetRepaintSeconds);
+        mark_sheet_changed(app, frame);
     }
 }
 
@@ -135,7 +131,9 @@ void delete_window(App& app, Frame& frame, const char* id, std::optional<std::si
                    Body body) {
     const std::string label = fmt::format("{}###{}", tr(app.lang, TextKey::Delete), id);
     const ImVec2 centre(ImGui::GetIO().DisplaySize.x / 2.0f, ImGui::GetIO().DisplaySize.y / 2.0f);
-    ImGui::SetNextWindowPos(centre, ImGuiCond_Appearing, ImVec2(0.5f, 0.5f));
+    // Kept in the middle, so that a longer text or a smaller window never
+    // pushes it off the edge.
+    ImGui::SetNextWindowPos(centre, ImGuiCond_Always, ImVec2(0.5f, 0.5f));
     bool done = false;
     if (ImGui::Begin(label.c_str(), nullptr,
                      ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_AlwaysAutoResize |

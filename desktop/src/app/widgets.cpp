@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
+#include "app/fit.hpp"
 #include "app/theme.hpp"
 
 namespace zemlitra {
@@ -50,6 +52,29 @@ void styled_text_wrapped(const Fonts& fonts, FontFamily family, float size, cons
     ImGui::PushTextWrapPos(0.0f);
     styled_text(fonts, family, size, color, text);
     ImGui::PopTextWrapPos();
+}
+
+void styled_text_centred(const Fonts& fonts, FontFamily family, float size, const ImVec4& color,
+                         std::string_view text) {
+    ImFont* font = fonts.get(family, size);
+    const float left = ImGui::GetCursorPosX();
+    const float room = ImGui::GetContentRegionAvail().x;
+    const auto width = [&](std::string_view line) {
+        return font->CalcTextSizeA(size, FLT_MAX, 0.0f, line.data(), line.data() + line.size()).x;
+    };
+    const std::vector<std::string_view> lines =
+        width(text) <= room ? std::vector<std::string_view>{text}
+                            : wrapped_lines(*font, size, text, std::max(1.0f, room));
+    // The lines of one text stand as close as wrapped lines do.
+    const ImVec2 spacing = ImGui::GetStyle().ItemSpacing;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string_view line = without_trailing_spaces(lines[i]);
+        ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing,
+                            ImVec2(spacing.x, i + 1 < lines.size() ? 0.0f : spacing.y));
+        ImGui::SetCursorPosX(left + std::max(0.0f, (room - width(line)) / 2.0f));
+        styled_text(fonts, family, size, color, line);
+        ImGui::PopStyleVar();
+    }
 }
 
 bool text_field(std::string_view label, std::string& text, std::string_view hint) {
@@ -106,7 +131,7 @@ void status_badge_row_ui(const Fonts& fonts, std::string_view text, const ImVec4
                ImVec2(corner.x + kBadgeSide / 2.0f, corner.y + kBadgeSide / 2.0f),
                ImGui::ColorConvertFloat4ToU32(color), ok);
     ImGui::SameLine();
-    styled_text(fonts, FontFamily::Body, kNoticeSize, color, text);
+    styled_text_wrapped(fonts, FontFamily::Body, kNoticeSize, color, text);
 }
 
 void spinner(float diameter, double now) {

@@ -17,6 +17,10 @@ void styled_text(const Fonts& fonts, FontFamily family, float size, const ImVec4
 // The same, wrapped at the available width.
 void styled_text_wrapped(const Fonts& fonts, FontFamily family, float size, const ImVec4& color,
                          std::string_view text);
+// The same, centred in the available width; wrapped when it is wider, each
+// line centred.
+void styled_text_centred(const Fonts& fonts, FontFamily family, float size, const ImVec4& color,
+                         std::string_view text);
 
 // A label above a one-line input over the whole width; true when changed.
 bool text_field(std::string_view label, std::string& text, std::string_view hint);
@@ -28,9 +32,10 @@ bool text_area(std::string_view label, std::string& text);
 bool primary_button(std::string_view label);
 
 // A status line from the cursor: a round badge with a check mark (ok) or an
-// exclamation mark, then the text, at size 16 in the colour.
+// exclamation mark, then the text, at size 16 in the colour, wrapped at the
+// region's right edge when it is wider.
 void status_badge_row_ui(const Fonts& fonts, std::string_view text, const ImVec4& color, bool ok);
-// The same status line centred.
+// The same status line centred while it fits.
 void notice_frame_ui(const Fonts& fonts, std::string_view text, const ImVec4& color, bool ok);
 
 // A small "×" button; true when clicked.

@@ -71,9 +71,15 @@ void reap_in_background(pid_t pid) {
     }
 }
 
+// The program sets the C library's locale itself, before GTK starts.
+bool start_gtk() {
+    gtk_disable_setlocale();
+    return gtk_init_check(nullptr, nullptr);
+}
+
 class GtkPlatform final : public Platform {
   public:
-    GtkPlatform() : gtk_ok_(gtk_init_check(nullptr, nullptr)), theme_(start_theme_watch()) {}
+    GtkPlatform() : gtk_ok_(start_gtk()), theme_(start_theme_watch()) {}
 
     std::optional<std::filesystem::path> open_file(const FileFilter& filter) override {
         if (!gtk_ok_) {

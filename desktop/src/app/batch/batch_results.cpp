@@ -5,6 +5,7 @@
 
 #include "app/batch/batch_row_list.hpp"
 #include "app/card.hpp"
+#include "app/fit.hpp"
 #include "app/tabs.hpp"
 #include "app/texts.hpp"
 #include "app/theme.hpp"
@@ -14,6 +15,8 @@
 namespace zemlitra {
 
 namespace {
+
+constexpr float kLeastListedLines = 6.0f;
 
 template <class T>
 struct Choice {
@@ -47,7 +50,7 @@ void radio_rows(Lang lang, const Choice<T> (&choices)[N], T& value) {
     for (const Choice<T>& choice : choices) {
         const std::string label(tr(lang, choice.key));
         row.next(radio_width(label.c_str()));
-        if (ImGui::RadioButton(label.c_str(), value == choice.value)) {
+        if (wrapped_radio_button(label.c_str(), value == choice.value)) {
             value = choice.value;
         }
     }
@@ -79,18 +82,15 @@ void batch_paper_ui(App& app) {
     if (ImGui::RadioButton("A4", app.sheet.paper == Paper::A4)) {
         app.sheet.paper = Paper::A4;
     }
-    ImGui::Checkbox(std::string(tr(app.lang, TextKey::PrintRowNames)).c_str(),
-                    &app.batch_print_names);
+    wrapped_checkbox(tr(app.lang, TextKey::PrintRowNames).data(), &app.batch_print_names);
 }
 
 void batch_output_buttons_ui(App& app, Frame& frame, bool has_rows) {
+    const RowButton buttons[] = {{tr(app.lang, TextKey::SaveZip), true},
+                                 {tr(app.lang, TextKey::PrintSheetsPdf)}};
     ImGui::BeginDisabled(!has_rows);
-    if (primary_button(tr(app.lang, TextKey::SaveZip))) {
-        start_batch(app, BatchOutput::Zip, frame.now);
-    }
-    ImGui::SameLine();
-    if (ImGui::Button(std::string(tr(app.lang, TextKey::PrintSheetsPdf)).c_str())) {
-        start_batch(app, BatchOutput::Pdf, frame.now);
+    if (const auto clicked = button_flow_ui(buttons)) {
+        start_batch(app, *clicked == 0 ? BatchOutput::Zip : BatchOutput::Pdf, frame.now);
     }
     ImGui::EndDisabled();
 }
@@ -141,7 +141,10 @@ void batch_central_ui(App& app, Frame& frame) {
         batch_results_ui(app, frame, count_rows(app.batch_rows));
     }
     ImGui::Dummy(ImVec2(0.0f, 8.0f));
-    if (ImGui::BeginChild("##batch_rows")) {
+    // When the results leave the list too little room, the panel scrolls.
+    const float least = kLeastListedLines * ImGui::GetTextLineHeightWithSpacing();
+    if (ImGui::BeginChild("##batch_rows",
+                          ImVec2(0.0f, std::max(least, ImGui::GetContentRegionAvail().y)))) {
         batch_row_list_ui(app);
     }
     ImGui::EndChild();

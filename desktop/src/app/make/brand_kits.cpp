@@ -2,12 +2,14 @@
 
 #include <fmt/format.h>
 #include <imgui.h>
+#include <imgui_internal.h>
 #include <imgui_stdlib.h>
 
 #include <algorithm>
 #include <string>
 
 #include "app/card.hpp"
+#include "app/fit.hpp"
 #include "app/make/make.hpp"
 #include "app/tabs.hpp"
 #include "app/theme.hpp"
@@ -34,16 +36,17 @@ void kit_swatch(const BrandKit& kit) {
 }
 
 // A button showing any text as it is: "##" in a kit's name is no ID here.
-bool text_button(std::string_view text, float min_width) {
+// At most `max_width` wide; a longer text ends in an ellipsis.
+bool text_button(std::string_view text, float min_width, float max_width) {
     const ImVec2 padding = ImGui::GetStyle().FramePadding;
     const ImVec2 extent = ImGui::CalcTextSize(text.data(), text.data() + text.size(), false);
-    const ImVec2 size(std::max(min_width, extent.x + 2.0f * padding.x),
+    const ImVec2 size(std::min(std::max(min_width, extent.x + 2.0f * padding.x), max_width),
                       extent.y + 2.0f * padding.y);
     const bool clicked = ImGui::Button("##kit", size);
-    const ImVec2 at = ImGui::GetItemRectMin();
-    ImGui::GetWindowDrawList()->AddText(ImVec2(at.x + padding.x, at.y + padding.y),
-                                        ImGui::GetColorU32(ImGuiCol_Text), text.data(),
-                                        text.data() + text.size());
+    const ImVec2 at(ImGui::GetItemRectMin().x + padding.x, ImGui::GetItemRectMin().y + padding.y);
+    const float right = ImGui::GetItemRectMax().x - padding.x;
+    ImGui::RenderTextEllipsis(ImGui::GetWindowDrawList(), at, ImVec2(right, at.y + extent.y), right,
+                              right, text.data(), text.data() + text.size(), &extent);
     return clicked;
 }
 
@@ -62,7 +65,10 @@ void brand_kit_list_ui(const BrandKit& kit, std::size_t index, Lang lang,
     ImGui::PushID(static_cast<int>(index));
     kit_swatch(kit);
     ImGui::SameLine();
-    if (text_button(kit.name, kKitNameMinWidth)) {
+    const float close_width = ImGui::CalcTextSize(kCloseMark).x +
+                              2.0f * ImGui::GetStyle().FramePadding.x +
+                              ImGui::GetStyle().ItemSpacing.x;
+    if (text_button(kit.name, kKitNameMinWidth, ImGui::GetContentRegionAvail().x - close_width)) {
         clicked = index;
     }
     ImGui::SameLine();
@@ -80,16 +86,22 @@ bool enter_pressed() {
            ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_KeyPadEnter));
 }
 
+// The label, the field and the button on one line while they fit it.
 void save_kit_ui(Lang lang, App& app, double now) {
+    const std::string_view label = tr(lang, TextKey::KitName);
+    const char* button = tr(lang, TextKey::SaveAsKit).data();
+    WrapRow row;
+    ImGui::PushFont(app.fonts.get(FontFamily::Bold, kBodySize));
+    row.next(ImGui::CalcTextSize(label.data(), label.data() + label.size()).x);
+    ImGui::PopFont();
     ImGui::AlignTextToFramePadding();
-    styled_text(app.fonts, FontFamily::Bold, kBodySize, body_text_color(),
-                tr(lang, TextKey::KitName));
-    ImGui::SameLine();
+    styled_text(app.fonts, FontFamily::Bold, kBodySize, body_text_color(), label);
+    row.next(kKitNameFieldWidth);
     ImGui::SetNextItemWidth(kKitNameFieldWidth);
-    ImGui::InputTextWithHint("##kit_name", tr(lang, TextKey::KitName).data(), &app.kit_name);
+    ImGui::InputTextWithHint("##kit_name", label.data(), &app.kit_name);
     const bool entered = ImGui::IsItemDeactivated() && enter_pressed();
-    ImGui::SameLine();
-    if (ImGui::Button(tr(lang, TextKey::SaveAsKit).data()) || entered) {
+    row.next(button_width(button));
+    if (ImGui::Button(button) || entered) {
         save_kit(app, now);
     }
 }
@@ -150,8 +162,7 @@ bool delete_chosen_kit(App& app) {
 }
 
 bool delete_kit_window_ui(App& app, Frame&, const std::string& kit_name) {
-    const std::string title = fmt::format("{}: {}", tr(app.lang, TextKey::BrandKit), kit_name);
-    ImGui::TextUnformatted(title.c_str());
+    label_within_display(fmt::format("{}: {}", tr(app.lang, TextKey::BrandKit), kit_name));
     // delete_kit_buttons_ui
     return delete_buttons_ui(app.lang, [&] { return delete_chosen_kit(app); });
 }

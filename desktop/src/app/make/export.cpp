@@ -6,12 +6,12 @@
 #include <fmt/format.h>
 #include <imgui.h>
 
-#include <cmath>
+#include <array>
 
+#include "app/fit.hpp"
 #include "app/make/make.hpp"
 #include "app/tabs.hpp"
 #include "app/texts.hpp"
-#include "app/widgets.hpp"
 #include "file_io.hpp"
 #include "log.hpp"
 #include "zemlitra/picture.hpp"
@@ -52,6 +52,33 @@ void save_document(App& app, std::string_view extension, std::string_view docume
 bool has_extension(const std::filesystem::path& path) {
     const std::string name = path.filename().string();
     return name.size() > 1 && name.find('.', 1) != std::string::npos;
+}
+
+void show_print_tab(App& app, double) {
+    app.tab = Tab::Print;
+}
+
+struct ExportButton {
+    TextKey label;
+    void (*action)(App&, double);
+};
+
+// The row from left to right; the first is the primary button.
+constexpr std::array<ExportButton, 6> kExportButtons = {{
+    {TextKey::SavePng, save_png},
+    {TextKey::SaveSvg, save_svg},
+    {TextKey::SaveEps, save_eps},
+    {TextKey::CopyImage, copy_image_to_clipboard},
+    {TextKey::SaveToMyCodes, save_to_library},
+    {TextKey::PrintIt, show_print_tab},
+}};
+
+std::array<RowButton, kExportButtons.size()> export_row_buttons(Lang lang) {
+    std::array<RowButton, kExportButtons.size()> buttons;
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        buttons[i] = RowButton{tr(lang, kExportButtons[i].label), i == 0};
+    }
+    return buttons;
 }
 
 }  // namespace
@@ -171,30 +198,14 @@ void report_clipboard_copy(App& app, bool copied, double now) {
 }
 
 void export_buttons_ui(App& app, double now) {
-    const float lead = std::max((ImGui::GetContentRegionAvail().x - kExportRowWidth) / 2.0f, 0.0f);
-    ImGui::SetCursorPosX(ImGui::GetCursorPosX() + std::round(lead * 32.0f) / 32.0f);
-    const auto button = [&](TextKey key) {
-        ImGui::SameLine();
-        return ImGui::Button(tr(app.lang, key).data());
-    };
-    if (primary_button(tr(app.lang, TextKey::SavePng))) {
-        save_png(app, now);
+    const std::array<RowButton, kExportButtons.size()> buttons = export_row_buttons(app.lang);
+    if (const auto clicked = centred_button_rows_ui(buttons, kExportRowWidth)) {
+        kExportButtons[*clicked].action(app, now);
     }
-    if (button(TextKey::SaveSvg)) {
-        save_svg(app, now);
-    }
-    if (button(TextKey::SaveEps)) {
-        save_eps(app, now);
-    }
-    if (button(TextKey::CopyImage)) {
-        copy_image_to_clipboard(app, now);
-    }
-    if (button(TextKey::SaveToMyCodes)) {
-        save_to_library(app, now);
-    }
-    if (button(TextKey::PrintIt)) {
-        app.tab = Tab::Print;
-    }
+}
+
+float export_rows_height(Lang lang, float width) {
+    return centred_button_rows_height(export_row_buttons(lang), kExportRowWidth, width);
 }
 
 }  // namespace zemlitra

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/card.hpp"
+#include "app/fit.hpp"
 #include "app/make/make.hpp"
 #include "app/tabs.hpp"
 #include "app/widgets.hpp"

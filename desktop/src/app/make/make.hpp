@@ -64,6 +64,10 @@ void log_scan_mismatch(std::string_view expected, std::string_view got);
 // Export row (export.cpp).
 void save_svg(App& app, double now);
 void save_eps(App& app, double now);
+// The six buttons in the designed row of 732 points, or on further centred
+// rows when they do not fit.
 void export_buttons_ui(App& app, double now);
+// The height that the export buttons take in `width`.
+float export_rows_height(Lang lang, float width);
 
 }  // namespace zemlitra

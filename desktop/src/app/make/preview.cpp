@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "app/card.hpp"
+#include "app/fit.hpp"
 #include "app/make/make.hpp"
 #include "app/tabs.hpp"
 #include "app/widgets.hpp"
@@ -21,7 +22,6 @@ namespace zemlitra {
 namespace {
 
 constexpr std::uint32_t kPreviewPixels = 640;
-constexpr double kSheetRepaintSeconds = 0.26;
 constexpr float kMinSide = 180.0f;
 constexpr float kMaxSide = 560.0f;
 constexpr float kBoxFrame = 14.0f;
@@ -71,17 +71,6 @@ void centre_next(float left, float column, float width) {
     ImGui::SetCursorPosX(left + std::max(0.0f, (column - width) / 2.0f));
 }
 
-// A label centred in the column, wrapped at its width when it is wider.
-void centred_label(float left, float column, const ImVec4& color, std::string_view text) {
-    const float width = ImGui::CalcTextSize(text.data(), text.data() + text.size()).x;
-    centre_next(left, column, std::min(width, column));
-    ImGui::PushTextWrapPos(left + column);
-    ImGui::PushStyleColor(ImGuiCol_Text, color);
-    ImGui::TextUnformatted(text.data(), text.data() + text.size());
-    ImGui::PopStyleColor();
-    ImGui::PopTextWrapPos();
-}
-
 // The filled box `outer` points square, centred in the column; its corner.
 ImVec2 preview_box(float left, float column, float outer) {
     centre_next(left, column, outer);
@@ -93,17 +82,30 @@ ImVec2 preview_box(float left, float column, float outer) {
     return corner;
 }
 
+// The message centred in the box on one line, or on several centred lines
+// when one is wider than the box less its frame.
 void failed_box(App& app, const CoreError& error, float left, float column, float side) {
     const ImVec2 corner = preview_box(left, column, side);
     const std::string_view message = tr(app.lang, core_error_key(error));
-    ImFont* font = app.fonts.get(FontFamily::Body, kMessageSize);
-    const ImVec2 extent = font->CalcTextSizeA(kMessageSize, FLT_MAX, 0.0f, message.data(),
-                                              message.data() + message.size());
-    ImGui::GetWindowDrawList()->AddText(
-        font, kMessageSize,
-        ImVec2(corner.x + (side - extent.x) / 2.0f, corner.y + (side - extent.y) / 2.0f),
-        ImGui::ColorConvertFloat4ToU32(body_text_color()), message.data(),
-        message.data() + message.size());
+    const ImFont& font = *app.fonts.get(FontFamily::Body, kMessageSize);
+    const auto width = [&](std::string_view line) {
+        return font
+            .CalcTextSizeA(kMessageSize, FLT_MAX, 0.0f, line.data(), line.data() + line.size())
+            .x;
+    };
+    const float room = side - 2.0f * kBoxFrame;
+    const std::vector<std::string_view> lines =
+        width(message) <= room ? std::vector<std::string_view>{message}
+                               : wrapped_lines(font, kMessageSize, message, room);
+    float y = corner.y + (side - kMessageSize * static_cast<float>(lines.size())) / 2.0f;
+    const ImU32 color = ImGui::ColorConvertFloat4ToU32(body_text_color());
+    for (std::string_view line : lines) {
+        line = without_trailing_spaces(line);
+        ImGui::GetWindowDrawList()->AddText(&font, kMessageSize,
+                                            ImVec2(corner.x + (side - width(line)) / 2.0f, y),
+                                            color, line.data(), line.data() + line.size());
+        y += kMessageSize;
+    }
 }
 
 void rendered_box(const PreviewCode& code, float left, float column, float side) {
@@ -114,27 +116,27 @@ void rendered_box(const PreviewCode& code, float left, float column, float side)
     ImGui::Dummy(ImVec2(0.0f, 8.0f));
 }
 
-void verdict_and_warnings(App& app, const PreviewCode& code, float left, float column) {
+void verdict_and_warnings(App& app, const PreviewCode& code) {
     if (code.code.scan_check.kind == VerifyOutcome::Kind::Match) {
         notice_frame_ui(app.fonts, tr(app.lang, TextKey::ScansPerfectly), ok_text_color(), true);
     } else {
         notice_frame_ui(app.fonts, tr(app.lang, TextKey::MayNotScan), warning_text_color(), false);
     }
+    const ImVec4 amber = warning_text_color();
     for (const StyleWarning warning : code.code.warnings) {
-        centred_label(left, column, warning_text_color(),
-                      tr(app.lang, kStyleWarningKeys[static_cast<std::size_t>(warning)]));
+        styled_text_centred(app.fonts, FontFamily::Body, kBodySize, amber,
+                            tr(app.lang, kStyleWarningKeys[static_cast<std::size_t>(warning)]));
     }
     const std::vector<UrlWarning> warnings = preview_link_warnings(app);
     if (warnings.empty()) {
         return;
     }
     ImGui::Dummy(ImVec2(0.0f, 4.0f));
-    const std::string_view heads_up = tr(app.lang, TextKey::HeadsUp);
-    ImGui::PushFont(app.fonts.get(FontFamily::Bold, kBodySize));
-    centred_label(left, column, warning_text_color(), heads_up);
-    ImGui::PopFont();
+    styled_text_centred(app.fonts, FontFamily::Bold, kBodySize, amber,
+                        tr(app.lang, TextKey::HeadsUp));
     for (const UrlWarning& warning : warnings) {
-        centred_label(left, column, warning_text_color(), url_warning_text(app.lang, warning));
+        styled_text_centred(app.fonts, FontFamily::Body, kBodySize, amber,
+                            url_warning_text(app.lang, warning));
     }
 }
 
@@ -144,17 +146,20 @@ void preview_actions_closure(bool scans, App& app, double now) {
     ImGui::EndDisabled();
 }
 
+// The box gives up the height of the export buttons' further rows.
 void preview_panel_ui(App& app, double now) {
     const ImVec2 available = ImGui::GetContentRegionAvail();
     const float left = ImGui::GetCursorPosX();
-    const float side = preview_side_length(available.x, available.y, preview_text_height(app));
+    const float further_rows = export_rows_height(app.lang, available.x) - ImGui::GetFrameHeight();
+    const float side = preview_side_length(width_beside_scroll_bar(), available.y,
+                                           preview_text_height(app) + further_rows);
     if (app.preview) {
         if (const auto* error = std::get_if<CoreError>(&*app.preview)) {
             failed_box(app, *error, left, available.x, side);
         } else {
             const PreviewCode& code = std::get<PreviewCode>(*app.preview);
             rendered_box(code, left, available.x, side);
-            verdict_and_warnings(app, code, left, available.x);
+            verdict_and_warnings(app, code);
         }
     }
     ImGui::Dummy(ImVec2(0.0f, 10.0f));
@@ -254,9 +259,7 @@ void refresh_preview(App& app, Frame& frame) {
     if (!app.wording_edited) {
         apply_quick_wording(app);
     }
-    app.sheet_dirty = true;
-    app.sheet_changed_at = frame.now;
-    frame.request_repaint(kSheetRepaintSeconds);
+    mark_sheet_changed(app, frame);
 }
 
 void editor_central_ui(App& app, Frame& frame) {

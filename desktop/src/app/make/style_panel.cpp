@@ -10,6 +10,7 @@
 
 #include "app/card.hpp"
 #include "app/export.hpp"
+#include "app/fit.hpp"
 #include "app/make/make.hpp"
 #include "app/widgets.hpp"
 #include "file_io.hpp"
@@ -108,7 +109,7 @@ void colors_and_shape_ui(App& app) {
     ImGui::TableNextRow();
     ImGui::TableNextColumn();
     ImGui::TableNextColumn();
-    ImGui::Checkbox(tr(app.lang, TextKey::RoundedCorners).data(), &style.round_corners);
+    wrapped_checkbox(tr(app.lang, TextKey::RoundedCorners).data(), &style.round_corners);
     grid_label(app, TextKey::Margin);
     margin_slider_ui(style);
     ImGui::EndTable();
@@ -135,15 +136,20 @@ void color_presets_ui(App& app) {
 }
 
 void logo_section_ui(App& app, double now) {
+    const char* label = tr(app.lang, TextKey::LogoInMiddle).data();
+    const char* add = tr(app.lang, TextKey::AddLogo).data();
+    const char* remove = tr(app.lang, TextKey::Remove).data();
+    WrapRow row;
+    row.next(ImGui::CalcTextSize(label).x);
     ImGui::AlignTextToFramePadding();
-    ImGui::TextUnformatted(tr(app.lang, TextKey::LogoInMiddle).data());
-    ImGui::SameLine();
-    if (ImGui::Button(tr(app.lang, TextKey::AddLogo).data())) {
+    ImGui::TextUnformatted(label);
+    row.next(button_width(add));
+    if (ImGui::Button(add)) {
         add_logo(app, now);
     }
     if (app.design.logo_png) {
-        ImGui::SameLine();
-        if (ImGui::Button(tr(app.lang, TextKey::Remove).data())) {
+        row.next(button_width(remove));
+        if (ImGui::Button(remove)) {
             app.design.logo_png.reset();
         }
     }

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "app/card.hpp"
+#include "app/fit.hpp"
 #include "app/make/make.hpp"
 #include "app/my_codes/my_codes.hpp"
 #include "app/tabs.hpp"
@@ -83,13 +84,8 @@ void saved_codes_grid_ui(App& app, CardRequests& requests) {
 
 void empty_library_ui(App& app) {
     ImGui::Dummy(ImVec2(0.0f, 80.0f));
-    const std::string_view text = tr(app.lang, TextKey::NoSavedCodes);
-    ImGui::PushFont(app.fonts.get(FontFamily::Body, 16.0f));
-    const float width = ImGui::CalcTextSize(text.data(), text.data() + text.size()).x;
-    ImGui::PopFont();
-    ImGui::SetCursorPosX(ImGui::GetCursorPosX() +
-                         std::max(0.0f, (ImGui::GetContentRegionAvail().x - width) / 2.0f));
-    styled_text(app.fonts, FontFamily::Body, 16.0f, body_text_color(), text);
+    styled_text_centred(app.fonts, FontFamily::Body, 16.0f, body_text_color(),
+                        tr(app.lang, TextKey::NoSavedCodes));
 }
 
 void carry_out(App& app, const CardRequests& requests, double now) {
