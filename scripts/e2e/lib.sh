@@ -51,6 +51,8 @@ e2e_begin() {
     [ -x "$E2E_BINARY" ] || e2e_fail "no program at $E2E_BINARY"
     e2e_work=$(mktemp -d)
     trap e2e_cleanup EXIT
+    # A test stopped from outside (the runner's time limit) cleans up too.
+    trap 'exit 143' TERM INT
     Xvfb -displayfd 3 -screen 0 1400x900x24 -nolisten tcp 3>"$e2e_work/display" \
         >"$e2e_work/xvfb.out" 2>&1 &
     e2e_xvfb_pid=$!

@@ -36,7 +36,7 @@ box_window() {
 
 # fatal_box_width NAME=VALUE...: the width of the fatal-error box that a
 # window system which cannot start brings up; the box is then closed with
-# its OK button and the program must end with a failure status.
+# Return and the program must end with a failure status.
 fatal_box_width() {
     env -u LC_ALL -u LC_CTYPE -u LC_MESSAGES XDG_DATA_HOME="$e2e_work/data" \
         SDL_VIDEODRIVER=unavailable "$@" "$E2E_BINARY" >>"$e2e_work/app.out" 2>&1 &
@@ -45,7 +45,10 @@ fatal_box_width() {
     box=$(box_window)
     eval "$(xdotool getwindowgeometry --shell "$box")"
     echo "$WIDTH"
-    xdotool mousemove --window "$box" $((WIDTH / 2)) $((HEIGHT - 42)) click 1
+    # Return presses the default button, wherever the box's fonts put it.
+    xdotool windowfocus --sync "$box" 2>/dev/null || true
+    xdotool key --window "$box" Return
+    e2e_until 10 e2e_app_ended || e2e_fail "the box did not close on Return ($*)"
     status=0
     wait "$e2e_app_pid" || status=$?
     e2e_app_pid=""
