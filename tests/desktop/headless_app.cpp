@@ -75,6 +75,12 @@ void read_back(const ImDrawData& data, std::string& text, std::vector<DrawnGlyph
 }
 
 constexpr int kEnterKey = 1;
+// The keys of text editing where the window's backend puts them.
+constexpr std::pair<ImGuiKey, SDL_Scancode> kEditingKeys[] = {
+    {ImGuiKey_Tab, SDL_SCANCODE_TAB}, {ImGuiKey_A, SDL_SCANCODE_A},
+    {ImGuiKey_C, SDL_SCANCODE_C},     {ImGuiKey_V, SDL_SCANCODE_V},
+    {ImGuiKey_X, SDL_SCANCODE_X},     {ImGuiKey_End, SDL_SCANCODE_END},
+};
 
 }  // namespace
 
@@ -90,6 +96,9 @@ HeadlessApp::HeadlessApp(const std::filesystem::path& data_dir) : context_(ImGui
     int height = 0;
     io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
     io.KeyMap[ImGuiKey_Enter] = kEnterKey;
+    for (const auto& [key, scancode] : kEditingKeys) {
+        io.KeyMap[key] = scancode;
+    }
     app_ = create_app(AppContext{platform, textures, fonts, data_dir});
 }
 
@@ -185,6 +194,16 @@ void HeadlessApp::press_enter(double now) {
     io.KeysDown[kEnterKey] = true;
     frame_at(now);
     io.KeysDown[kEnterKey] = false;
+    frame_at(now + 0.05);
+}
+
+void HeadlessApp::press_editing_key(ImGuiKey key, bool ctrl, double now) {
+    ImGuiIO& io = ImGui::GetIO();
+    io.KeyCtrl = ctrl;
+    io.KeysDown[io.KeyMap[key]] = true;
+    frame_at(now);
+    io.KeysDown[io.KeyMap[key]] = false;
+    io.KeyCtrl = false;
     frame_at(now + 0.05);
 }
 

@@ -64,6 +64,9 @@ class HeadlessApp {
     void type(std::string_view text, double now);
     // Presses and releases Enter over two frames from `now`.
     void press_enter(double now);
+    // Presses and releases a key of text editing (Tab, A, C, V, X, End),
+    // with Ctrl when asked, over two frames from `now`.
+    void press_editing_key(ImGuiKey key, bool ctrl, double now);
     // Turns the mouse wheel over `pos` by `notches` (negative: down) during
     // one frame at `now`.
     void scroll(ImVec2 pos, float notches, double now);

@@ -58,6 +58,21 @@ TEST_F(TextFields, EveryScalarSurvivesOneTypedCharacter) {
     }
 }
 
+TEST_F(TextFields, PastedAndCopiedTextsKeepEveryScalar) {
+    const std::string pasted = "Hi \xF0\x9F\x98\x80 \xE2\x98\x95";
+    app().design.payload = Text{"Menu: "};
+    next_frame();
+    click_after("Menu:");
+    platform().pasted_text = pasted;
+    headless_.press_editing_key(ImGuiKey_V, true, later());
+    EXPECT_EQ(std::get<Text>(app().design.payload).text, "Menu: " + pasted);
+
+    headless_.press_editing_key(ImGuiKey_A, true, later());
+    headless_.press_editing_key(ImGuiKey_C, true, later());
+    ASSERT_FALSE(platform().clipboard_texts.empty());
+    EXPECT_EQ(platform().clipboard_texts.back(), "Menu: " + pasted);
+}
+
 TEST_F(TextFields, AnEditedSavedCodeReachesTheCodeAndTheLibraryWhole) {
     app().design.payload = Text{kSaved};
     save_to_library(app(), later());
