@@ -94,5 +94,35 @@ TEST_F(TextFields, AnEditedSavedCodeReachesTheCodeAndTheLibraryWhole) {
     EXPECT_EQ(std::get<Text>(library->codes[0].payload).text, expected);
 }
 
+// What a field of the old 16-bit toolkit left of kSaved after one edit.
+const std::string kDamaged("Coffee \xE2\x98\x95 and cake \xEF\xBF\xBD \xEF\xBF\xBD!\0\0", 30);
+
+TEST_F(TextFields, NulBytesOfAnOlderLibraryNeverReachAFieldOrACode) {
+    app().design.payload = Text{kDamaged};
+    next_frame();
+    const std::string kept = "Coffee \xE2\x98\x95 and cake \xEF\xBF\xBD \xEF\xBF\xBD!";
+    EXPECT_EQ(std::get<Text>(app().design.payload).text, kept);
+    click_after("Coffee");
+    headless_.type("?", later());
+    next_frame();
+    EXPECT_EQ(std::get<Text>(app().design.payload).text, kept + "?");
+    ASSERT_TRUE(app().preview && std::holds_alternative<PreviewCode>(*app().preview));
+    EXPECT_EQ(std::get<PreviewCode>(*app().preview).code.encoded_text, kept + "?");
+
+    app().codes = {Design{kDamaged, Link{"https://a.example"}, Style{}, std::nullopt}};
+    app().tab = Tab::MyCodes;
+    next_frame();
+    EXPECT_EQ(app().codes[0].name, kept) << "a saved code's name field";
+
+    app().batch_input = std::string("Menu\0,https://a.example/menu\n", 29) + kDamaged;
+    app().tab = Tab::Batch;
+    next_frame();
+    next_frame();
+    EXPECT_EQ(app().batch_input.find('\0'), std::string::npos);
+    ASSERT_EQ(app().batch_rows.size(), 2u);
+    EXPECT_EQ(app().batch_rows[0].label, "Menu");
+    EXPECT_EQ(*app().batch_rows[1].result, Payload(Text{kept}));
+}
+
 }  // namespace
 }  // namespace zemlitra

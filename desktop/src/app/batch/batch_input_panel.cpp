@@ -34,8 +34,8 @@ void batch_input_ui(App& app, double now) {
     const float height =
         ImGui::GetTextLineHeight() * kInputRows + ImGui::GetStyle().FramePadding.y * 2.0f;
     const PasteLimit limit(app.clipboard, kMaxBatchFileBytes);
-    ImGui::InputTextMultiline("##batch_input", &app.batch_input, ImVec2(-FLT_MIN, height),
-                              ImGuiInputTextFlags_AllowTabInput);
+    ImGui::InputTextMultiline("##batch_input", field_text(app.batch_input),
+                              ImVec2(-FLT_MIN, height), ImGuiInputTextFlags_AllowTabInput);
     if (limit.refused()) {
         show_cannot_use_file(app, now);
     }
