@@ -5,6 +5,7 @@
 #include <map>
 #include <utility>
 
+#include "app/glyph_fallback.hpp"
 #include "zemlitra/unicode.hpp"
 
 namespace zemlitra::testing {
@@ -89,12 +90,7 @@ HeadlessApp::HeadlessApp(const std::filesystem::path& data_dir) : context_(ImGui
     io.IniFilename = nullptr;
     io.LogFilename = nullptr;
     io.DisplaySize = ImVec2(1180.0f, 780.0f);
-    Fonts fonts = Fonts::load(*io.Fonts, 1.0f);
-    io.FontDefault = fonts.get(FontFamily::Body, kBodySize);
-    unsigned char* pixels = nullptr;
-    int width = 0;
-    int height = 0;
-    io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
+    Fonts fonts = load_fonts();
     io.KeyMap[ImGuiKey_Enter] = kEnterKey;
     for (const auto& [key, scancode] : kEditingKeys) {
         io.KeyMap[key] = scancode;
@@ -111,7 +107,20 @@ Frame HeadlessApp::frame_at(double now) {
     return run_frame(now, {});
 }
 
+Fonts HeadlessApp::load_fonts() {
+    glyphs_loaded_ = noted_scalars().size();
+    Fonts fonts = load_context_fonts(1.0f);
+    unsigned char* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+    ImGui::GetIO().Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
+    return fonts;
+}
+
 Frame HeadlessApp::run_frame(double now, std::vector<std::filesystem::path> dropped) {
+    if (noted_scalars().size() != glyphs_loaded_) {
+        app_->fonts = load_fonts();  // as the window does between frames
+    }
     ImGuiIO& io = ImGui::GetIO();
     io.DeltaTime = static_cast<float>(std::max(1e-4, now - last_));
     last_ = now;

@@ -88,9 +88,11 @@ class HeadlessApp {
   private:
     std::optional<DrawnGlyph> first_glyph(std::string_view text, std::size_t occurrence) const;
     Frame run_frame(double now, std::vector<std::filesystem::path> dropped);
+    Fonts load_fonts();
 
     ImGuiContext* context_;
     double last_ = 0.0;
+    std::size_t glyphs_loaded_ = 0;  // of noted_scalars()
     std::string drawn_;
     std::vector<DrawnGlyph> glyphs_;  // one per code point of drawn_
     std::unique_ptr<App> app_;
