@@ -8,8 +8,6 @@ set -eu
 E2E_NAME=paste
 . "$(dirname "$0")/lib.sh"
 
-GREEN='#1F8A4C'   # the verdict and the "Codes ready" badge in the light look
-ACCENT='#D9821A'  # the fill of the primary buttons
 WHITE='#FFFFFF'   # the toast's fill
 SITE="https://corner-cafe.example"
 EMOJI=$(printf 'Hi \360\237\230\200 \342\230\225 \360\237\215\260')  # Hi 😀 ☕ 🍰
@@ -29,12 +27,9 @@ e2e_offer "$e2e_work/emoji.txt"
 e2e_click 74 178            # the Plain text chip
 e2e_click 200 300           # its Text area
 e2e_key ctrl+v
-e2e_until 20 e2e_shows "$shot" 752x200+428+560 "$GREEN" 150 ||
-    e2e_fail "the pasted text never made a code that scans"
+e2e_wait_code_scans
 [ -z "${E2E_KEEP:-}" ] || cp "$shot" "$E2E_KEEP/paste-emoji.png"
-save_png=$(e2e_colour_centre "$shot" 752x140+428+600 "$ACCENT") ||
-    e2e_fail "no Save PNG button under the verdict"
-e2e_click $save_png
+e2e_click_accent 752x140+428+600 "Save PNG button under the verdict"
 e2e_save_dialog "$out/emoji.png"
 e2e_wait_file "$out/emoji.png"
 e2e_wait_log "saved $out/emoji.png"
@@ -48,8 +43,7 @@ e2e_offer "$e2e_work/rows.tsv"
 e2e_key ctrl+3
 e2e_click 200 300           # the input box
 e2e_key ctrl+v
-e2e_until 20 e2e_shows "$shot" 700x120+450+70 "$GREEN" 150 ||
-    e2e_fail "the 60,000 pasted rows never gave codes"
+e2e_wait_codes_ready
 
 # More than a batch file may hold: the box keeps its rows and a toast says so.
 head -c 6000000 /dev/zero | tr '\0' 'a' >"$e2e_work/huge.txt"
@@ -63,10 +57,8 @@ e2e_until 20 e2e_shows "$shot" 500x60+340+685 "$WHITE" 2000 ||
 printf 'Table A\t%s/a\nTable B\t%s/b\nTable C\t%s/c\n' "$SITE" "$SITE" "$SITE" >"$e2e_work/cells.tsv"
 e2e_offer "$e2e_work/cells.tsv"
 e2e_key ctrl+a ctrl+v
-e2e_until 20 e2e_shows "$shot" 700x120+450+70 "$GREEN" 150 || e2e_fail "the cells gave no codes"
-save_zip=$(e2e_colour_centre "$shot" 700x400+450+70 "$ACCENT") ||
-    e2e_fail "no Save all button in the results"
-e2e_click $save_zip
+e2e_wait_codes_ready
+e2e_click_accent 700x400+450+70 "Save all button in the results"
 e2e_save_dialog "$out/tables.zip"
 e2e_wait_log "batch saved $out/tables.zip" 60
 e2e_log_has "batch: 3 codes -> $out/tables.zip" || e2e_fail "the run did not have three rows"
