@@ -82,11 +82,12 @@ std::vector<char32_t> other_scripts() {
 }
 
 // One load of every font and size, with no glyph of other scripts (0) or
-// with those of other_scripts() (1), as when such a text first shows.
+// with those of other_scripts() in the body font (1), as when such a text
+// first shows in a field.
 void fonts_load(benchmark::State& state) {
     ImGuiContext* context = ImGui::CreateContext();
-    const std::vector<char32_t> extra =
-        state.range(0) == 0 ? std::vector<char32_t>{} : other_scripts();
+    const NotedScalars extra =
+        state.range(0) == 0 ? NotedScalars{} : NotedScalars{other_scripts()};
     ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
     for (auto _ : state) {
         Fonts::load(atlas, 1.0f, extra);

@@ -166,7 +166,7 @@ class Window {
             }
             run_frame(frame);
             repaint_after = frame.repaint_after;
-            if (noted_scalars().size() != glyphs_loaded_) {
+            if (noted_count() != glyphs_loaded_) {
                 repaint_after = 0.0;  // with the glyphs the frame lacked
             }
             if (frames_owed > 0) {
@@ -270,11 +270,11 @@ class Window {
     // Loads the fonts again for a new pixel scale or glyphs newly noted.
     void follow_fonts() {
         const float scale = pixel_scale(window_);
-        if (scale == scale_ && noted_scalars().size() == glyphs_loaded_) {
+        if (scale == scale_ && noted_count() == glyphs_loaded_) {
             return;
         }
         scale_ = scale;
-        glyphs_loaded_ = noted_scalars().size();
+        glyphs_loaded_ = noted_count();
         ImGui_ImplOpenGL3_DestroyFontsTexture();
         app_->fonts = load_context_fonts(scale_);
         ImGui_ImplOpenGL3_CreateFontsTexture();
@@ -306,7 +306,7 @@ class Window {
     bool sdl_ready_ = false;
     bool gl_ready_ = false;
     float scale_ = 1.0f;
-    std::size_t glyphs_loaded_ = 0;  // of noted_scalars()
+    std::size_t glyphs_loaded_ = 0;  // of noted_count()
     double last_frame_at_ = 0.0;
     std::unique_ptr<Platform> platform_;
     GlTextures textures_;

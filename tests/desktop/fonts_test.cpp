@@ -64,7 +64,7 @@ TEST_F(FontsTest, SizesAreRasterizedAtThePixelScaleAndPickedByNearestSize) {
 TEST_F(FontsTest, ExtraScalarsComeFromTheEmbeddedFontsOrTheSystemsFonts) {
     // 咖 only a system font has; ש the embedded body font has but not its
     // monospace one; the private-use scalar no font has.
-    const char32_t extra[] = {U'\u5496', U'\u05E9', U'\U0010FFFD'};
+    const NotedScalars extra(15, {U'\u5496', U'\u05E9', U'\U0010FFFD'});
     fonts_ = Fonts::load(*ImGui::GetIO().Fonts, 2.0f, extra);
     for (FontFamily family :
          {FontFamily::Body, FontFamily::Bold, FontFamily::Brand, FontFamily::Mono}) {

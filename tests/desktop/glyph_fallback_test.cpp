@@ -29,18 +29,34 @@ TEST_F(GlyphFallback, TextsOfOtherScriptsShowTheirOwnGlyphsFromTheNextFrameOn) {
     app().design.payload = Text{kScripts};
     next_frame();
     EXPECT_FALSE(drawn(kScripts)) << "the first frame lacks the glyphs";
+    // Noted for the body font, the first of the atlas, and for no other.
+    ASSERT_FALSE(noted_scalars().empty());
+    const std::vector<char32_t>& body = noted_scalars()[0];
     for (const char* scalar : {"\xE5\x92\x96", "\xD7\xA9", "\xF0\x9F\x98\x80"}) {
         const char32_t wanted = decode_utf8(scalar, 0).scalar;
-        EXPECT_NE(std::find(noted_scalars().begin(), noted_scalars().end(), wanted),
-                  noted_scalars().end());
+        EXPECT_NE(std::find(body.begin(), body.end(), wanted), body.end());
     }
+    EXPECT_EQ(noted_count(), body.size()) << "nothing noted for any other font";
     next_frame();
     EXPECT_TRUE(drawn(kScripts)) << headless_.drawn_text();
     EXPECT_EQ(headless_.drawn_text().find("\xEF\xBF\xBD"), std::string::npos);
 
-    const std::size_t noted = noted_scalars().size();
+    const std::size_t noted = noted_count();
     next_frame();
-    EXPECT_EQ(noted_scalars().size(), noted) << "glyphs once loaded are not noted again";
+    EXPECT_EQ(noted_count(), noted) << "glyphs once loaded are not noted again";
+}
+
+TEST_F(GlyphFallback, AFontTakesAtMostItsShareOfNewGlyphs) {
+    std::string text;
+    for (char32_t scalar = 0x4E00; scalar < 0x4E00 + kMaxNotedPerFont + 500; ++scalar) {
+        append_utf8(text, scalar);
+    }
+    app().design.payload = Text{text};
+    next_frame();
+    ASSERT_FALSE(noted_scalars().empty());
+    EXPECT_EQ(noted_scalars()[0].size(), kMaxNotedPerFont);
+    next_frame();
+    EXPECT_TRUE(drawn("\xE4\xB8\x80\xE4\xB8\x81")) << "the first ones show";  // 一丁
 }
 
 TEST_F(GlyphFallback, JoinersAndVariationSelectorsShowAsNothing) {

@@ -108,7 +108,7 @@ Frame HeadlessApp::frame_at(double now) {
 }
 
 Fonts HeadlessApp::load_fonts() {
-    glyphs_loaded_ = noted_scalars().size();
+    glyphs_loaded_ = noted_count();
     Fonts fonts = load_context_fonts(1.0f);
     unsigned char* pixels = nullptr;
     int width = 0;
@@ -118,7 +118,7 @@ Fonts HeadlessApp::load_fonts() {
 }
 
 Frame HeadlessApp::run_frame(double now, std::vector<std::filesystem::path> dropped) {
-    if (noted_scalars().size() != glyphs_loaded_) {
+    if (noted_count() != glyphs_loaded_) {
         app_->fonts = load_fonts();  // as the window does between frames
     }
     ImGuiIO& io = ImGui::GetIO();

@@ -92,7 +92,7 @@ class HeadlessApp {
 
     ImGuiContext* context_;
     double last_ = 0.0;
-    std::size_t glyphs_loaded_ = 0;  // of noted_scalars()
+    std::size_t glyphs_loaded_ = 0;  // of noted_count()
     std::string drawn_;
     std::vector<DrawnGlyph> glyphs_;  // one per code point of drawn_
     std::unique_ptr<App> app_;

@@ -40,8 +40,8 @@ struct Source {
     Ranges ranges;
 };
 
-// What one load adds: the embedded fonts' ranges with every noted scalar,
-// and the system's fonts for the scalars that an embedded font lacks.
+// What one font adds to its embedded fonts' ranges: every scalar noted for
+// it, and the system's fonts for those that an embedded font lacks.
 struct Plan {
     Ranges embedded;
     std::vector<Source> system;
@@ -185,29 +185,35 @@ constexpr Wanted kWanted[] = {
 
 }  // namespace
 
-Fonts Fonts::load(ImFontAtlas& atlas, float pixel_scale, std::span<const char32_t> extra) {
+Fonts Fonts::load(ImFontAtlas& atlas, float pixel_scale, const NotedScalars& extra) {
     static_assert(std::size(kWanted) == kCount);
-    const Plan plan = plan_glyphs(extra);
+    const auto extra_for = [&](std::size_t i) {
+        return i < extra.size() ? std::span<const char32_t>(extra[i]) : std::span<const char32_t>();
+    };
+    std::array<Plan, kCount> plans;
+    for (std::size_t i = 0; i < kCount; ++i) {
+        plans[i] = plan_glyphs(extra_for(i));
+    }
     Fonts fonts;
     // A system font the atlas cannot build from is left out.
     for (const bool with_system : {true, false}) {
         atlas.Clear();
         for (std::size_t i = 0; i < kCount; ++i) {
             const auto [family, size] = kWanted[i];
-            fonts.entries_[i] = {family, size,
-                                 add_family(atlas, family, size * pixel_scale, plan, with_system)};
+            fonts.entries_[i] = {
+                family, size, add_family(atlas, family, size * pixel_scale, plans[i], with_system)};
         }
         const bool built = atlas.Build();
         release_font_data(atlas);
         if (built) {
             break;
         }
-        if (!with_system || plan.system.empty()) {
+        if (!with_system) {
             raise_fatal("bundled font");
         }
     }
-    for (ImFont* font : atlas.Fonts) {
-        add_invisible_glyphs(*font, extra);
+    for (std::size_t i = 0; i < kCount; ++i) {
+        add_invisible_glyphs(*fonts.entries_[i].font, extra_for(i));
     }
     return fonts;
 }

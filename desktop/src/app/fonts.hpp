@@ -5,7 +5,8 @@
 #include <imgui.h>
 
 #include <array>
-#include <span>
+
+#include "app/glyph_fallback.hpp"
 
 namespace zemlitra {
 
@@ -14,10 +15,11 @@ enum class FontFamily { Body, Bold, Brand, Mono };
 class Fonts {
   public:
     // Adds every family and size to the atlas, rasterized at `pixel_scale`
-    // device pixels per point, with the glyphs of the `extra` scalars from
-    // the embedded fonts or else from the system's fonts (glyph_fallback.hpp).
-    // An embedded font that does not load is a fatal fault.
-    static Fonts load(ImFontAtlas& atlas, float pixel_scale, std::span<const char32_t> extra = {});
+    // device pixels per point; each font (by its place in the atlas) with
+    // the glyphs of its `extra` scalars, from the embedded fonts or else from
+    // the system's fonts (glyph_fallback.hpp). An embedded font that does not
+    // load is a fatal fault.
+    static Fonts load(ImFontAtlas& atlas, float pixel_scale, const NotedScalars& extra = {});
 
     // The font of the family at the nearest loaded size.
     ImFont* get(FontFamily family, float size) const;

@@ -3,9 +3,11 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <unordered_map>
 #include <unordered_set>
-#include <utility>
 
 // The toolkit's two text-drawing functions and the wrappers the linker puts
 // in their place (--wrap): ImDrawList::AddText with and without a font.
@@ -27,14 +29,47 @@ namespace zemlitra {
 namespace {
 
 struct Noted {
-    std::vector<char32_t> in_order;
-    std::unordered_set<char32_t> set;
-    bool fresh = false;
+    NotedScalars by_font;
+    std::size_t count = 0;
+    std::unordered_set<std::uint64_t> seen;  // font place << 32 | scalar
 };
 
+// What each context noted, until it shuts down.
+std::unordered_map<const ImGuiContext*, Noted>& noted_by_context() {
+    static std::unordered_map<const ImGuiContext*, Noted> noted;
+    return noted;
+}
+
+void forget_context(ImGuiContext* context, ImGuiContextHook*) {
+    noted_by_context().erase(context);
+}
+
 Noted& noted() {
-    static Noted instance;
-    return instance;
+    ImGuiContext* context = ImGui::GetCurrentContext();
+    const auto [entry, added] = noted_by_context().try_emplace(context);
+    if (added) {
+        ImGuiContextHook hook;
+        hook.Type = ImGuiContextHookType_Shutdown;
+        hook.Callback = &forget_context;
+        ImGui::AddContextHook(context, &hook);
+    }
+    return entry->second;
+}
+
+void note(const ImFont& font, char32_t scalar) {
+    const ImVector<ImFont*>& fonts = font.ContainerAtlas->Fonts;
+    const auto place =
+        static_cast<std::size_t>(std::find(fonts.begin(), fonts.end(), &font) - fonts.begin());
+    Noted& state = noted();
+    if (place >= static_cast<std::size_t>(fonts.Size) ||
+        !state.seen.insert(std::uint64_t{place} << 32 | scalar).second) {
+        return;
+    }
+    state.by_font.resize(std::max(state.by_font.size(), place + 1));
+    if (state.by_font[place].size() < kMaxNotedPerFont) {
+        state.by_font[place].push_back(scalar);
+        ++state.count;
+    }
 }
 
 // ASCII is always loaded: only longer sequences are looked at.
@@ -45,7 +80,6 @@ void note_missing(const ImFont* font, const char* begin, const char* end) {
     if (end == nullptr) {
         end = begin + std::strlen(begin);
     }
-    Noted& state = noted();
     for (const char* at = begin; at < end;) {
         if (static_cast<unsigned char>(*at) < 0x80) {
             ++at;
@@ -53,22 +87,20 @@ void note_missing(const ImFont* font, const char* begin, const char* end) {
         }
         unsigned int scalar = 0;
         at += ImTextCharFromUtf8(&scalar, at, end);
-        if (font->FindGlyphNoFallback(static_cast<ImWchar>(scalar)) == nullptr &&
-            state.set.insert(scalar).second) {
-            state.in_order.push_back(scalar);
-            state.fresh = true;
+        if (font->FindGlyphNoFallback(static_cast<ImWchar>(scalar)) == nullptr) {
+            note(*font, scalar);
         }
     }
 }
 
 }  // namespace
 
-const std::vector<char32_t>& noted_scalars() {
-    return noted().in_order;
+const NotedScalars& noted_scalars() {
+    return noted().by_font;
 }
 
-bool take_new_scalars() {
-    return std::exchange(noted().fresh, false);
+std::size_t noted_count() {
+    return noted().count;
 }
 
 }  // namespace zemlitra

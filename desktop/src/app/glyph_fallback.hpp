@@ -2,18 +2,26 @@
 
 // Glyphs loaded as texts need them. The toolkit's text drawing is wrapped at
 // link time, as its hover test is (hover_outline.cpp): every scalar drawn
-// that its font lacks is noted once, and the next load of the fonts takes
-// its glyph from an embedded font or a font of the system (Fonts::load).
+// with a font that lacks its glyph is noted for that font, and the next load
+// of the fonts (Fonts::load) takes the glyph from an embedded font or a font
+// of the system.
 
+#include <cstddef>
 #include <vector>
 
 namespace zemlitra {
 
-// Every scalar noted so far, first noted first.
-const std::vector<char32_t>& noted_scalars();
+// At most this many scalars are noted for one font: an atlas of some
+// thousand more glyphs still fits a texture.
+inline constexpr std::size_t kMaxNotedPerFont = 4096;
 
-// True once after a frame that noted a new scalar: the fonts are then
-// loaded again, and the next frame shows its glyph.
-bool take_new_scalars();
+// For each font of the current context's atlas, by its place there (the
+// order in which Fonts::load adds them), the scalars noted for it, first
+// noted first; a context's notes go when it is destroyed.
+using NotedScalars = std::vector<std::vector<char32_t>>;
+const NotedScalars& noted_scalars();
+
+// How many scalars were noted in all: the fonts load again when it grows.
+std::size_t noted_count();
 
 }  // namespace zemlitra
