@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -108,6 +110,37 @@ std::error_code write_and_rename(const fs::path& temporary, FileDescriptor& file
     return {};
 }
 
+// Appends what the descriptor gives until its end, or until `bytes` holds
+// `at_most` bytes.
+std::error_code read_into(int fd, std::string& bytes, std::size_t at_most) {
+    char buffer[65536];
+    while (bytes.size() < at_most) {
+        const ssize_t count = ::read(fd, buffer, std::min(sizeof buffer, at_most - bytes.size()));
+        if (count == 0)
+            return {};
+        if (count < 0 && errno != EINTR)
+            return last_error();
+        if (count > 0)
+            bytes.append(buffer, static_cast<std::size_t>(count));
+    }
+    return {};
+}
+
+// The error that refuses what `info` describes, if any.
+std::error_code refusal(const struct stat& info, std::uintmax_t limit) {
+    if (!S_ISREG(info.st_mode))
+        return not_a_regular_file();
+    if (static_cast<std::uintmax_t>(info.st_size) > limit)
+        return std::make_error_code(std::errc::file_too_large);
+    return {};
+}
+
+class FileErrorCategory final : public std::error_category {
+  public:
+    const char* name() const noexcept override { return "file"; }
+    std::string message(int) const override { return "Not a regular file"; }
+};
+
 }  // namespace
 
 Expected<std::string, std::error_code> read_whole_file(const fs::path& path) {
@@ -115,25 +148,45 @@ Expected<std::string, std::error_code> read_whole_file(const fs::path& path) {
     if (file.get() < 0)
         return unexpected(last_error());
     std::string bytes;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t count = ::read(file.get(), buffer, sizeof buffer);
-        if (count == 0)
-            return bytes;
-        if (count < 0 && errno != EINTR)
-            return unexpected(last_error());
-        if (count > 0)
-            bytes.append(buffer, static_cast<std::size_t>(count));
-    }
+    if (auto error = read_into(file.get(), bytes, bytes.max_size()))
+        return unexpected(error);
+    return bytes;
 }
 
 Expected<std::string, std::error_code> read_file_within(const fs::path& path,
                                                         std::uintmax_t limit) {
-    std::error_code error;
-    const std::uintmax_t size = fs::file_size(path, error);
-    if (!error && size > limit)
+    // Looked at before it is opened, so that no device is ever opened, and
+    // again on the descriptor, in case the path was changed in between.
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0)
+        return unexpected(last_error());
+    if (auto error = refusal(info, limit))
+        return unexpected(error);
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (file.get() < 0)
+        return unexpected(last_error());
+    if (::fstat(file.get(), &info) != 0)
+        return unexpected(last_error());
+    if (auto error = refusal(info, limit))
+        return unexpected(error);
+    const int flags = ::fcntl(file.get(), F_GETFL);
+    if (flags < 0 || ::fcntl(file.get(), F_SETFL, flags & ~O_NONBLOCK) != 0)
+        return unexpected(last_error());
+
+    // One byte more than the limit tells a file that grew since.
+    std::string bytes;
+    const std::size_t at_most = std::min<std::uintmax_t>(limit, bytes.max_size() - 1) + 1;
+    bytes.reserve(static_cast<std::size_t>(info.st_size));
+    if (auto error = read_into(file.get(), bytes, at_most))
+        return unexpected(error);
+    if (bytes.size() > limit)
         return unexpected(std::make_error_code(std::errc::file_too_large));
-    return read_whole_file(path);
+    return bytes;
+}
+
+std::error_code not_a_regular_file() {
+    static const FileErrorCategory category;
+    return {1, category};
 }
 
 std::error_code replace_file(const fs::path& path, std::string_view bytes, FileAccess access) {

@@ -16,10 +16,17 @@ namespace zemlitra {
 // The whole file, or the error of the failure.
 Expected<std::string, std::error_code> read_whole_file(const std::filesystem::path& path);
 
-// The same, unless the file system reports the file as larger than `limit`
-// bytes: then it is not read and the error is std::errc::file_too_large.
+// A file the user chose, read whole when it is a regular file of at most
+// `limit` bytes. It is opened without waiting (a FIFO without a writer does
+// not block) and anything else than a regular file is refused with
+// not_a_regular_file(). A larger file, whether by its reported size or by the
+// bytes read, gives std::errc::file_too_large; at most `limit` + 1 bytes are
+// ever read.
 Expected<std::string, std::error_code> read_file_within(const std::filesystem::path& path,
                                                         std::uintmax_t limit);
+
+// The error of a device, FIFO, socket or folder where a file was expected.
+std::error_code not_a_regular_file();
 
 // The bytes of a file read whole, as the engine takes them.
 inline std::span<const std::uint8_t> file_bytes(std::string_view bytes) {

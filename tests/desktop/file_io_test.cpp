@@ -9,6 +9,7 @@
 #include <csignal>
 #include <string>
 
+#include "desktop/special_files.hpp"
 #include "support/files.hpp"
 #include "support/temp_dir.hpp"
 
@@ -122,6 +123,24 @@ TEST(ReadFileWithin, ReadsUpToTheLimitAndLeavesLargerFilesUnread) {
     EXPECT_EQ(read_file_within(temp.path() / "huge", 1 << 20).error(), std::errc::file_too_large);
     EXPECT_EQ(read_file_within(temp.path() / "none", 10).error(),
               std::errc::no_such_file_or_directory);
+}
+
+TEST(ReadFileWithin, RefusesWhatIsNotARegularFileWithoutWaitingOrReading) {
+    testing::TempDir temp;
+    const testing::ReadAlarm alarm;
+    for (const fs::path& path : testing::special_files(temp.path(), "png"))
+        EXPECT_EQ(read_file_within(path, 1 << 20).error(), not_a_regular_file()) << path;
+    EXPECT_EQ(not_a_regular_file().message(), "Not a regular file");
+}
+
+// The kernel reports a size of 0 for the files of /proc, which hold more.
+TEST(ReadFileWithin, TheLimitHoldsForTheBytesReadWhateverTheReportedSize) {
+    const fs::path status = "/proc/self/status";
+    ASSERT_EQ(fs::file_size(status), 0u);
+    const auto whole = read_file_within(status, 1 << 20);
+    ASSERT_TRUE(whole);
+    EXPECT_GT(whole->size(), 100u);
+    EXPECT_EQ(read_file_within(status, 100).error(), std::errc::file_too_large);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,10 @@
 #include "zemlitra/model.hpp"
 
 namespace zemlitra {
+
+namespace log {
+enum class Target;
+}
 
 // The preview's rendering of the current design; none when it did not render.
 inline const PreviewCode* rendered_preview(const App& app) {
@@ -101,6 +106,11 @@ void library_tab_ui(App& app, Frame& frame);
 bool delete_code_window_ui(App& app, Frame& frame);
 
 // Shortcuts and dropped files (input.cpp).
+// The bytes of a file the user chose or dropped, of at most `limit` bytes
+// (read_file_within). A file that cannot be read, or is no regular file, is
+// logged as "open {path}: {reason}" with the target; one over the limit is not.
+std::optional<std::string> read_user_file(const std::filesystem::path& path, std::uintmax_t limit,
+                                          log::Target target);
 void handle_dropped_files(App& app, Frame& frame);
 void handle_shortcuts(App& app, Frame& frame);
 

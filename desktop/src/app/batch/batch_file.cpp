@@ -1,6 +1,5 @@
 #include "app/tabs.hpp"
 #include "app/texts.hpp"
-#include "file_io.hpp"
 #include "log.hpp"
 #include "zemlitra/unicode.hpp"
 
@@ -11,14 +10,8 @@ void open_batch_file(App& app, double now) {
     if (!path) {
         return;
     }
-    auto bytes = read_file_within(*path, kMaxBatchFileBytes);
-    if (!bytes && bytes.error() == std::errc::file_too_large) {
-        show_cannot_use_file(app, now);
-        return;
-    }
+    const auto bytes = read_user_file(*path, kMaxBatchFileBytes, log::Target::Batch);
     if (!bytes) {
-        log::get(log::Target::Batch)
-            .warn("open {}: {}", to_valid_utf8(path->string()), bytes.error().message());
         show_cannot_use_file(app, now);
         return;
     }
