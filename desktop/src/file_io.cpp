@@ -13,6 +13,8 @@
 #include <string>
 #include <utility>
 
+#include "zemlitra/unicode.hpp"
+
 namespace zemlitra {
 
 namespace fs = std::filesystem;
@@ -73,8 +75,15 @@ mode_t process_umask() {
     return mask;
 }
 
-mode_t mode_of(FileAccess access) {
-    return access == FileAccess::Private ? mode_t{0600} : mode_t{0666} & ~process_umask();
+// A shared file keeps the permission bits of the file it replaces (of the
+// file a symbolic link there points to).
+mode_t mode_of(const fs::path& target, FileAccess access) {
+    if (access == FileAccess::Private)
+        return 0600;
+    struct stat info {};
+    if (::stat(target.c_str(), &info) == 0)
+        return info.st_mode & 0777;
+    return mode_t{0666} & ~process_umask();
 }
 
 // Flushes the folder's entry of a renamed file; a folder that cannot be
@@ -86,17 +95,41 @@ void sync_folder(const fs::path& folder) {
         ::fsync(dir.get());
 }
 
-// The name of a new, empty file beside the target, hidden from folder
-// listings, is written into `name`; returns its descriptor or -1.
+// Temporaries are named "." + the target's name + "." + the six letters or
+// digits that mkostemp puts in place of "XXXXXX", hidden from folder listings.
+constexpr std::size_t kUniqueLength = 6;
+
+std::string temporary_prefix(const fs::path& target) {
+    return "." + target.filename().string() + ".";
+}
+
+bool is_temporary_name(std::string_view name, std::string_view prefix) {
+    return name.size() == prefix.size() + kUniqueLength && name.starts_with(prefix) &&
+           std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                       [](char c) { return is_ascii_alpha(c) || is_ascii_digit(c); });
+}
+
+bool is_own_regular_file(const fs::path& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid();
+}
+
+fs::path folder_of(const fs::path& target) {
+    return target.parent_path().empty() ? fs::path(".") : target.parent_path();
+}
+
+// The name of a new, empty file beside the target is written into `name`;
+// returns its descriptor or -1.
 int create_temporary(const fs::path& target, std::string& name) {
-    name = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
+    name = (target.parent_path() / (temporary_prefix(target) + std::string(kUniqueLength, 'X')))
+               .string();
     return ::mkostemp(name.data(), O_CLOEXEC);
 }
 
 std::error_code write_and_rename(const fs::path& temporary, FileDescriptor& file,
                                  const fs::path& target, std::string_view bytes,
                                  FileAccess access) {
-    if (::fchmod(file.get(), mode_of(access)) != 0)
+    if (::fchmod(file.get(), mode_of(target, access)) != 0)
         return last_error();
     if (auto error = write_all(file.get(), bytes))
         return error;
@@ -189,7 +222,19 @@ std::error_code not_a_regular_file() {
     return {1, category};
 }
 
+void remove_leftover_temporaries(const fs::path& target) {
+    const std::string prefix = temporary_prefix(target);
+    std::error_code error;
+    for (fs::directory_iterator entry(folder_of(target), error), end; !error && entry != end;
+         entry.increment(error)) {
+        const fs::path& path = entry->path();
+        if (is_temporary_name(path.filename().native(), prefix) && is_own_regular_file(path))
+            ::unlink(path.c_str());
+    }
+}
+
 std::error_code replace_file(const fs::path& path, std::string_view bytes, FileAccess access) {
+    remove_leftover_temporaries(path);
     std::string temporary;
     FileDescriptor file(create_temporary(path, temporary));
     if (file.get() < 0)

@@ -35,15 +35,22 @@ inline std::span<const std::uint8_t> file_bytes(std::string_view bytes) {
 
 enum class FileAccess {
     Private,  // readable and writable by the user only (0600)
-    Shared,   // what a newly created file gets: 0666 less the umask
+    Shared,   // the permission bits of the file replaced; a new file gets
+              // 0666 less the umask
 };
 
 // Replaces `path` with exactly `bytes`: they go to a new temporary file in the
 // same folder, which is flushed to disk and then renamed over `path`. The
 // target is therefore either the old file or the whole new one, and a failed
-// write removes its temporary file. Returns the error of a failure.
+// write removes its temporary file. Temporaries that earlier replacements of
+// the same target left when they were cut off are removed first. A symbolic
+// link at `path` is replaced by the file. Returns the error of a failure.
 std::error_code replace_file(const std::filesystem::path& path, std::string_view bytes,
                              FileAccess access);
+
+// Removes the temporaries that cut-off replacements of `target` left beside
+// it: regular files of the user's named like replace_file's, and no others.
+void remove_leftover_temporaries(const std::filesystem::path& target);
 
 // The system's description of the error with its number:
 // "Permission denied (os error 13)".

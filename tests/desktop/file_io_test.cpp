@@ -47,19 +47,68 @@ class ReplaceFile : public ::testing::Test {
     fs::path target_ = dir_ / "menu.png";
 };
 
-TEST_F(ReplaceFile, WritesTheBytesWithTheModeOfItsKind) {
+TEST_F(ReplaceFile, WritesANewFileWithTheModeOfItsKind) {
     struct Case {
         FileAccess access;
         unsigned mode;
     };
     for (const Case& c :
          {Case{FileAccess::Private, 0600u}, Case{FileAccess::Shared, 0666u & ~current_umask()}}) {
+        fs::remove(target_);
         ASSERT_FALSE(replace_file(target_, "first", c.access));
         ASSERT_FALSE(replace_file(target_, "second, longer", c.access));
         EXPECT_EQ(read_file(target_), "second, longer");
         EXPECT_EQ(mode_of(target_), c.mode);
         EXPECT_EQ(strays(), 0);
     }
+}
+
+TEST_F(ReplaceFile, ASharedFileKeepsThePermissionsOfTheFileItReplaces) {
+    for (const unsigned mode : {0600u, 0640u, 0604u}) {
+        write_file(target_, "old");
+        fs::permissions(target_, fs::perms(mode));
+        ASSERT_FALSE(replace_file(target_, "new", FileAccess::Shared));
+        EXPECT_EQ(read_file(target_), "new");
+        EXPECT_EQ(mode_of(target_), mode);
+    }
+    fs::permissions(target_, fs::perms(0644));
+    ASSERT_FALSE(replace_file(target_, "private", FileAccess::Private));
+    EXPECT_EQ(mode_of(target_), 0600u);
+}
+
+TEST_F(ReplaceFile, ASymbolicLinkIsReplacedByAFileWithThePermissionsOfWhatItPointedTo) {
+    const fs::path linked = temp_.path() / "elsewhere.png";
+    write_file(linked, "linked");
+    fs::permissions(linked, fs::perms(0600));
+    fs::create_symlink(linked, target_);
+    ASSERT_FALSE(replace_file(target_, "new", FileAccess::Shared));
+    EXPECT_FALSE(fs::is_symlink(target_));
+    EXPECT_EQ(read_file(target_), "new");
+    EXPECT_EQ(mode_of(target_), 0600u);
+    EXPECT_EQ(read_file(linked), "linked");
+}
+
+TEST_F(ReplaceFile, RemovesTheLeftoversOfItsOwnTargetOnly) {
+    const fs::path leftovers[] = {dir_ / ".menu.png.a1B2c3", dir_ / ".menu.png.XXXXXX"};
+    const fs::path others[] = {
+        dir_ / ".menu.png.a1B2c",      dir_ / ".menu.png.a1B2c3d", dir_ / ".menu.png.a1-2c3",
+        dir_ / "menu.png.a1B2c3",      dir_ / ".menu.svg.a1B2c3",  dir_ / ".menu.png",
+        dir_ / ".menu.png.bak.a1B2c3", dir_ / ".menu.pn.a1B2c3",
+    };
+    for (const fs::path& path : leftovers)
+        write_file(path, "cut off");
+    for (const fs::path& path : others)
+        write_file(path, "keep");
+    fs::create_directory(dir_ / ".menu.png.Folder");
+    fs::create_symlink(dir_ / "menu.png.a1B2c3", dir_ / ".menu.png.Linked");
+
+    ASSERT_FALSE(replace_file(target_, "new", FileAccess::Shared));
+    for (const fs::path& path : leftovers)
+        EXPECT_FALSE(fs::exists(path)) << path;
+    for (const fs::path& path : others)
+        EXPECT_EQ(read_file(path), "keep") << path;
+    EXPECT_TRUE(fs::is_directory(dir_ / ".menu.png.Folder"));
+    EXPECT_TRUE(fs::is_symlink(dir_ / ".menu.png.Linked"));
 }
 
 TEST_F(ReplaceFile, EmptyBytesMakeAnEmptyFile) {
