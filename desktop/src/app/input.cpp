@@ -119,17 +119,21 @@ void open_for_tab(App& app, double now) {
 
 }  // namespace
 
+void log_unread_file(log::Target target, const std::filesystem::path& path,
+                     const std::error_code& error) {
+    log::get(target).warn("open {}: {}", to_valid_utf8(path.string()), error.message());
+}
+
 std::optional<std::string> read_user_file(const std::filesystem::path& path, std::uintmax_t limit,
                                           log::Target target) {
     auto bytes = read_file_within(path, limit);
-    if (!bytes) {
-        if (bytes.error() != std::errc::file_too_large) {
-            log::get(target).warn("open {}: {}", to_valid_utf8(path.string()),
-                                  bytes.error().message());
-        }
-        return std::nullopt;
+    if (bytes) {
+        return std::move(*bytes);
     }
-    return std::move(*bytes);
+    if (bytes.error() == not_a_regular_file()) {
+        log_unread_file(target, path, bytes.error());
+    }
+    return std::nullopt;
 }
 
 void handle_dropped_files(App& app, Frame& frame) {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <variant>
 #include <vector>
 
@@ -106,9 +107,12 @@ void library_tab_ui(App& app, Frame& frame);
 bool delete_code_window_ui(App& app, Frame& frame);
 
 // Shortcuts and dropped files (input.cpp).
+// Logs with the target that a file the user chose or dropped could not be
+// read: "open {path}: {reason}".
+void log_unread_file(log::Target target, const std::filesystem::path& path,
+                     const std::error_code& error);
 // The bytes of a file the user chose or dropped, of at most `limit` bytes
-// (read_file_within). A file that cannot be read, or is no regular file, is
-// logged as "open {path}: {reason}" with the target; one over the limit is not.
+// (read_file_within); one that is no regular file is refused and logged.
 std::optional<std::string> read_user_file(const std::filesystem::path& path, std::uintmax_t limit,
                                           log::Target target);
 void handle_dropped_files(App& app, Frame& frame);

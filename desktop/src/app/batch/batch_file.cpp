@@ -1,5 +1,6 @@
 #include "app/tabs.hpp"
 #include "app/texts.hpp"
+#include "file_io.hpp"
 #include "log.hpp"
 #include "zemlitra/unicode.hpp"
 
@@ -10,8 +11,12 @@ void open_batch_file(App& app, double now) {
     if (!path) {
         return;
     }
-    const auto bytes = read_user_file(*path, kMaxBatchFileBytes, log::Target::Batch);
+    // A file that cannot be read is logged; one over the limit is not.
+    const auto bytes = read_file_within(*path, kMaxBatchFileBytes);
     if (!bytes) {
+        if (bytes.error() != std::errc::file_too_large) {
+            log_unread_file(log::Target::Batch, *path, bytes.error());
+        }
         show_cannot_use_file(app, now);
         return;
     }
