@@ -4,6 +4,7 @@
 // program asked of it.
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -64,11 +65,13 @@ class FakePlatform final : public Platform {
 };
 
 // Hands out distinct ids, counts the live ones and keeps the width of every
-// picture uploaded.
+// picture uploaded. With `keep_pixels` it holds a copy of each live picture,
+// as a graphics driver that draws from main memory does.
 class FakeTextures final : public TextureLoader {
   public:
     int live = 0;
     std::vector<std::uint32_t> upload_widths;
+    bool keep_pixels = false;
 
     // Uploads of pictures of this width so far.
     long uploads_of_width(std::uint32_t width) const {
@@ -78,12 +81,20 @@ class FakeTextures final : public TextureLoader {
     ImTextureID upload(const Bitmap& rgba) override {
         ++live;
         upload_widths.push_back(rgba.width);
-        return reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(++next_));
+        const auto id = reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(++next_));
+        if (keep_pixels) {
+            pixels_.emplace(id, rgba.pixels);
+        }
+        return id;
     }
-    void release(ImTextureID) override { --live; }
+    void release(ImTextureID id) override {
+        --live;
+        pixels_.erase(id);
+    }
 
   private:
     std::uintptr_t next_ = 0;
+    std::map<ImTextureID, std::vector<std::uint8_t>> pixels_;
 };
 
 }  // namespace zemlitra::testing
