@@ -78,23 +78,29 @@ class FakeTextures final : public TextureLoader {
         return std::count(upload_widths.begin(), upload_widths.end(), width);
     }
 
+    // The picture of a live texture, kept with `keep_pixels`.
+    const Bitmap* picture(ImTextureID id) const {
+        const auto found = pictures_.find(id);
+        return found == pictures_.end() ? nullptr : &found->second;
+    }
+
     ImTextureID upload(const Bitmap& rgba) override {
         ++live;
         upload_widths.push_back(rgba.width);
         const auto id = reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(++next_));
         if (keep_pixels) {
-            pixels_.emplace(id, rgba.pixels);
+            pictures_.emplace(id, rgba);
         }
         return id;
     }
     void release(ImTextureID id) override {
         --live;
-        pixels_.erase(id);
+        pictures_.erase(id);
     }
 
   private:
     std::uintptr_t next_ = 0;
-    std::map<ImTextureID, std::vector<std::uint8_t>> pixels_;
+    std::map<ImTextureID, Bitmap> pictures_;
 };
 
 }  // namespace zemlitra::testing

@@ -370,6 +370,87 @@ TEST_F(MyCodes, CardsNeverOverlapAndDeleteOpensForTheCardUnderThePointer) {
     }
 }
 
+TEST_F(MyCodes, EachThumbnailIsTheCodeRenderedAt180Pixels) {
+    Design rounded = link("https://a.example/rounded", "Rounded");
+    rounded.style.dots = DotShape::Rounded;
+    rounded.style.round_corners = true;
+    Design transparent = link("https://a.example/clear", "Clear");
+    transparent.style.bg = std::nullopt;
+    transparent.style.dots = DotShape::Circle;
+    Design logo = link("https://a.example/logo", "Logo");
+    logo.logo_png = prepare_logo_png(testing::red_square_png(64)).value();
+    logo.style.fg = Rgb{0x0B, 0x4F, 0x3A};
+    const Design wifi{"Guests", Wifi{"Cafe", "coffee1234", WifiSecurity::Wpa, false}, Style{},
+                      std::nullopt};
+    const Design event{"Opening", Event{"Opening", "Main St", "2030-05-01", "18:00", "", "", ""},
+                       Style{}, std::nullopt};
+    headless_.textures.keep_pixels = true;
+    app().codes = {rounded, transparent, logo, wifi, event};
+    show_tab();
+    for (std::size_t i = 0; i < app().codes.size(); ++i) {
+        SCOPED_TRACE(app().codes[i].name);
+        const auto& thumbnail = app().thumbnails[i];
+        ASSERT_TRUE(thumbnail && thumbnail->texture);
+        const Bitmap* shown = headless_.textures.picture(thumbnail->texture->id());
+        ASSERT_NE(shown, nullptr);
+        EXPECT_TRUE(*shown == render_design(app().codes[i], 180).value().image);
+    }
+}
+
+// Simple codes, enough for many screens of cards.
+std::vector<Design> many_links(int count) {
+    std::vector<Design> codes;
+    for (int i = 0; i < count; ++i) {
+        codes.push_back(link("https://shop.example/" + std::to_string(i), "N" + std::to_string(i)));
+    }
+    return codes;
+}
+
+TEST_F(MyCodes, OnlyCardsNearTheViewGetThumbnailsAndFarOnesLetThemGo) {
+    app().codes = many_links(300);
+    show_tab();
+    const ImVec2 over_grid(590.0f, 400.0f);
+    const auto made = [&](std::size_t i) {
+        return app().thumbnails[i] && app().thumbnails[i]->texture;
+    };
+    for (std::size_t i = 0; i < 8; ++i) {
+        EXPECT_TRUE(made(i)) << "card " << i << " is in view";
+    }
+    EXPECT_FALSE(app().thumbnails[100]) << "a card far below waits";
+    EXPECT_LT(headless_.textures.live, 60);
+
+    // A row at a time down to the end: each card comes into view.
+    for (int row = 0; row < 80; ++row) {
+        headless_.scroll(over_grid, -4.0f, later());
+        show_tab();
+    }
+    EXPECT_TRUE(made(299)) << "the last card is in view";
+    EXPECT_FALSE(app().thumbnails[0]) << "the first card, long out of view, let its go";
+    EXPECT_LT(headless_.textures.live, 290) << "textures do not grow with the library";
+
+    headless_.scroll(over_grid, 1000.0f, later());
+    show_tab();
+    EXPECT_TRUE(made(0)) << "back in view, made again";
+}
+
+TEST_F(MyCodes, ANameBeingTypedIsKeptWhenItsCardScrollsAway) {
+    app().codes = many_links(100);
+    show_tab();
+    const auto name = headless_.text_position("N0");
+    ASSERT_TRUE(name);
+    headless_.click(ImVec2(name->x + 120.0f, name->y + 4.0f), later());
+    headless_.type(" patio", later());
+    headless_.scroll(ImVec2(590.0f, 400.0f), -60.0f, later());
+    show_tab();
+    EXPECT_FALSE(drawn("N0patio")) << "the card is out of view";
+    headless_.type(" doors", later());
+    headless_.press_enter(later());
+    next_frame();
+    EXPECT_EQ(app().codes[0].name, "N0 patio doors");
+    ASSERT_TRUE(library_written()) << "written when the field let go";
+    EXPECT_EQ(saved_codes().at(0).name, "N0 patio doors");
+}
+
 TEST_F(MyCodes, SavingIntoALibraryThatCannotBeWrittenKeepsItsWarning) {
     const fs::path blocked = dir() / "blocked";
     testing::write_file(blocked, "a file where the data folder should be");
