@@ -3,10 +3,12 @@
 // pixels, as a graphics driver that draws from main memory does, so that the
 // memory counters hold them.
 //
-// Each repetition is one visit: the first frame, the frames until the
-// visible thumbnails are there, scrolling the grid, a jump far down and
-// leaving for the Print tab. Times are in milliseconds; take the best of the
-// repetitions on a shared machine.
+// One visit: the first frame, the frames until the visible thumbnails are
+// there, scrolling the grid, a jump far down and leaving for the Print tab.
+// Times are in milliseconds; run it a few times on a shared machine and take
+// the best (each run in a process of its own, for the memory counters).
+//
+// Then saving that library, as Ctrl+D does, and the steps of a save alone.
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -19,6 +21,8 @@
 #include <string>
 
 #include "bench_app.hpp"
+#include "file_io.hpp"
+#include "zemlitra/library.hpp"
 #include "zemlitra/picture.hpp"
 
 namespace zemlitra {
@@ -195,6 +199,49 @@ void my_codes_with_3000_codes(benchmark::State& state) {
     state.counters["heap_above_idle_mb"] = visiting.heap_mb - idle.heap_mb;
 }
 BENCHMARK(my_codes_with_3000_codes)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+Library library_of_3000_codes() {
+    Library library;
+    library.schema = 1;
+    library.lang = Lang::En;
+    library.codes = large_library();
+    return library;
+}
+
+// The whole save, over an earlier codes.json that becomes the backup.
+void save_3000_codes(benchmark::State& state) {
+    BenchApp bench;
+    bench.app().codes = large_library();
+    save_library(bench.app(), 2.0);
+    for (auto _ : state) {
+        if (save_library(bench.app(), 2.0)) {
+            state.SkipWithError("the save failed");
+        }
+    }
+}
+BENCHMARK(save_3000_codes)->Unit(benchmark::kMillisecond);
+
+void serialize_3000_codes(benchmark::State& state) {
+    const Library library = library_of_3000_codes();
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        bytes = serialize_library_pretty(library)->size();
+    }
+    state.counters["file_mb"] = static_cast<double>(bytes) / (1024.0 * 1024.0);
+}
+BENCHMARK(serialize_3000_codes)->Unit(benchmark::kMillisecond);
+
+// The file written and flushed to the disk, as the last step of a save.
+void write_3000_codes(benchmark::State& state) {
+    const testing::TempDir dir;
+    const std::string text = *serialize_library_pretty(library_of_3000_codes());
+    for (auto _ : state) {
+        if (replace_file(dir.path() / "codes.json", text, FileAccess::Private)) {
+            state.SkipWithError("the write failed");
+        }
+    }
+}
+BENCHMARK(write_3000_codes)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zemlitra
