@@ -4,9 +4,9 @@
 // memory counters hold them.
 //
 // One visit: the first frame, the frames until the visible thumbnails are
-// there, scrolling the grid, a jump far down and leaving for the Print tab.
-// Times are in milliseconds; run it a few times on a shared machine and take
-// the best (each run in a process of its own, for the memory counters).
+// there, frames with nothing to do, scrolling the grid, a jump far down and leaving for the Print
+// tab. Times are in milliseconds; run it a few times on a shared machine and take the best (each
+// run in a process of its own, for the memory counters).
 //
 // Then saving that library, as Ctrl+D does, and the steps of a save alone.
 
@@ -123,12 +123,52 @@ Frames fill_in(BenchApp& bench) {
     return frames;
 }
 
+// The cards of the last frame that reach into the view, and how many of
+// them show a thumbnail, from one frame that is read back.
+struct ShownCards {
+    int cards = 0;
+    int with_thumbnail = 0;
+};
+
+ShownCards shown_cards(BenchApp& bench) {
+    testing::HeadlessApp& headless = bench.headless();
+    headless.read_back_text = true;
+    bench.frame();
+    headless.read_back_text = false;
+    const auto in_grid = [](const testing::DrawnShape& shape) {
+        return std::string_view(shape.window).find("codes_scroll") != std::string_view::npos;
+    };
+    const ImTextureID font = ImGui::GetIO().Fonts->TexID;
+    const float view_top = 60.0f;
+    const float view_bottom = ImGui::GetIO().DisplaySize.y - 40.0f;
+    ShownCards shown;
+    for (const testing::DrawnShape& card : headless.drawn_shapes()) {
+        const bool card_fill = card.rgb == (IM_COL32_WHITE & ~IM_COL32_A_MASK) &&
+                               card.texture == font && card.max.x - card.min.x > 200.0f;
+        if (!in_grid(card) || !card_fill || card.max.y < view_top || card.min.y > view_bottom) {
+            continue;
+        }
+        ++shown.cards;
+        for (const testing::DrawnShape& picture : headless.drawn_shapes()) {
+            if (in_grid(picture) && picture.texture != font && picture.min.x > card.min.x &&
+                picture.max.x < card.max.x && picture.min.y > card.min.y &&
+                picture.max.y < card.max.y) {
+                ++shown.with_thumbnail;
+                break;
+            }
+        }
+    }
+    return shown;
+}
+
 // The middle of the grid, where the mouse wheel turns.
 const ImVec2 kOverGrid(590.0f, 450.0f);
 
 void my_codes_with_3000_codes(benchmark::State& state) {
     Frames first;
     Frames filling;
+    Frames settled;
+    ShownCards shown;
     Frames scrolling;
     Frames jump;
     double leave_ms = 0.0;
@@ -146,12 +186,16 @@ void my_codes_with_3000_codes(benchmark::State& state) {
         first = Frames();
         first.time([&] { return bench.frame(); });
         filling = fill_in(bench);
+        shown = shown_cards(bench);
+        settled = Frames();
+        for (int i = 0; i < 10; ++i) {
+            settled.time([&] { return bench.frame(); });
+        }
 
         scrolling = Frames();
         for (int i = 0; i < kScrollFrames; ++i) {
             scrolling.time([&] {
-                testing::HeadlessApp& headless = bench.headless();
-                headless.scroll(kOverGrid, -1.0f, bench.next_time());
+                bench.headless().scroll(kOverGrid, -1.0f, bench.next_time());
                 return bench.frame();
             });
         }
@@ -189,6 +233,9 @@ void my_codes_with_3000_codes(benchmark::State& state) {
     state.counters["fill_frames"] = filling.count;
     state.counters["fill_longest_frame_ms"] = filling.longest_ms;
     state.counters["fill_all_frames_ms"] = first.total_ms + filling.total_ms;
+    state.counters["cards_in_view"] = shown.cards;
+    state.counters["cards_in_view_without_thumbnail"] = shown.cards - shown.with_thumbnail;
+    state.counters["settled_longest_frame_ms"] = settled.longest_ms;
     state.counters["scroll_longest_frame_ms"] = scrolling.longest_ms;
     state.counters["jump_longest_frame_ms"] = jump.longest_ms;
     state.counters["jump_fill_frames"] = jump.count;
