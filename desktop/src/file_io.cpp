@@ -245,6 +245,31 @@ std::error_code replace_file(const fs::path& path, std::string_view bytes, FileA
     return error;
 }
 
+// True when both paths name the same file.
+bool same_file(const fs::path& a, const fs::path& b) {
+    struct stat first {};
+    struct stat second {};
+    return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 &&
+           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+std::error_code link_over(const fs::path& from, const fs::path& to) {
+    // A rename between two names of one file would leave both.
+    if (same_file(from, to))
+        return {};
+    std::string temporary;
+    if (FileDescriptor(create_temporary(to, temporary)).get() < 0)
+        return last_error();
+    // The link takes over the new name; the empty file made it unique.
+    std::error_code error;
+    if (::unlink(temporary.c_str()) != 0 || ::link(from.c_str(), temporary.c_str()) != 0 ||
+        ::rename(temporary.c_str(), to.c_str()) != 0) {
+        error = last_error();
+        ::unlink(temporary.c_str());
+    }
+    return error;
+}
+
 std::string describe_error(const std::error_code& error) {
     return error.message() + " (os error " + std::to_string(error.value()) + ")";
 }

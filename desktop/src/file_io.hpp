@@ -52,6 +52,11 @@ std::error_code replace_file(const std::filesystem::path& path, std::string_view
 // it: regular files of the user's named like replace_file's, and no others.
 void remove_leftover_temporaries(const std::filesystem::path& target);
 
+// Makes `to` a second name of the file `from` (a hard link), replacing what
+// `to` was in one step; no byte is copied. Fails on file systems without
+// hard links. Returns the error of a failure, which leaves `to` as it was.
+std::error_code link_over(const std::filesystem::path& from, const std::filesystem::path& to);
+
 // The system's description of the error with its number:
 // "Permission denied (os error 13)".
 std::string describe_error(const std::error_code& error);

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -75,6 +76,22 @@ std::optional<std::string> copy_private_file(const fs::path& from, const fs::pat
 void remove_save_leftovers(const fs::path& file) {
     remove_leftover_temporaries(file);
     remove_leftover_temporaries(backup_file(file));
+}
+
+// A regular file that only its owner may read or write.
+bool private_regular_file(const fs::path& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 077) == 0;
+}
+
+// The earlier library becomes the backup. When it is a private file of its
+// own, the backup is that file under a second name, which copies nothing;
+// otherwise, or where that fails, a private copy of it.
+std::optional<std::string> back_up(const fs::path& file) {
+    const fs::path backup = backup_file(file);
+    if (private_regular_file(file) && !link_over(file, backup))
+        return std::nullopt;
+    return copy_private_file(file, backup);
 }
 
 bool file_exists(const fs::path& path) {
@@ -212,7 +229,7 @@ std::optional<std::string> LibraryStore::write_files(const Library& library) {
     }
     if (!skip_next_backup_ && file_exists(file)) {
         // A backup that cannot be made does not stop the save.
-        copy_private_file(file, backup_file(file));
+        back_up(file);
     }
     return write_private_file(file, *text);
 }

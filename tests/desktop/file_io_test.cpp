@@ -153,6 +153,23 @@ TEST_F(ReplaceFile, WriteCutOffHalfWayKeepsTheEarlierFileWhole) {
     EXPECT_EQ(strays(), 0);
 }
 
+TEST(LinkOver, GivesTheFileASecondNameInPlaceOfTheOldOne) {
+    const testing::TempDir temp;
+    const fs::path file = temp.path() / "codes.json";
+    const fs::path second = temp.path() / "codes.json.bak";
+    write_file(file, "the library");
+    write_file(second, "an older library");
+    ASSERT_FALSE(link_over(file, second));
+    EXPECT_EQ(read_file(second), "the library");
+    EXPECT_TRUE(fs::equivalent(file, second)) << "nothing was copied";
+    ASSERT_FALSE(link_over(file, second)) << "a name the file has already";
+
+    EXPECT_EQ(link_over(temp.path() / "missing", second), std::errc::no_such_file_or_directory);
+    EXPECT_EQ(read_file(second), "the library") << "a failure leaves the old name";
+    EXPECT_EQ(std::distance(fs::directory_iterator(temp.path()), fs::directory_iterator()), 2)
+        << "no temporary stays";
+}
+
 TEST(ReadWholeFile, ReadsEveryByteOrReportsTheError) {
     testing::TempDir temp;
     const std::string bytes(200000, '\0');

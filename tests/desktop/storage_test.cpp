@@ -97,6 +97,8 @@ TEST_F(Storage, EachSaveKeepsThePreviousFileAsAPrivateBackup) {
 
     LibraryStore store(dir_);
     ASSERT_EQ(store.save(library_named("a")), std::nullopt);
+    EXPECT_EQ(read_file(backup()), pretty(library_named("old")));
+    EXPECT_EQ(mode_of(backup()), 0600u) << "a file others could read is copied privately";
     ASSERT_EQ(store.save(library_named("b")), std::nullopt);
     EXPECT_EQ(read_file(file()), pretty(library_named("b")));
     EXPECT_EQ(read_file(backup()), pretty(library_named("a")));
