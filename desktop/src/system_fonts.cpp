@@ -10,6 +10,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace zemlitra {
 
@@ -80,6 +81,15 @@ class SystemFonts {
     SystemFonts& operator=(const SystemFonts&) = delete;
 
     std::optional<SystemFont> covering(char32_t scalar) {
+        const auto [entry, added] = found_.try_emplace(scalar);
+        if (added) {
+            entry->second = first_covering(scalar);
+        }
+        return entry->second;
+    }
+
+  private:
+    std::optional<SystemFont> first_covering(char32_t scalar) {
         for (int i = 0; order_ != nullptr && i < order_->nfont; ++i) {
             FcPattern* font = order_->fonts[i];
             FcCharSet* charset = nullptr;
@@ -94,7 +104,6 @@ class SystemFonts {
         return std::nullopt;
     }
 
-  private:
     // The font's file and face; a face that the rasterizer cannot read, or
     // a named instance of a variable font, gives none.
     std::optional<SystemFont> load(FcPattern* font) {
@@ -118,6 +127,7 @@ class SystemFonts {
 
     FcFontSet* order_ = nullptr;
     std::map<std::string, std::optional<std::span<const std::uint8_t>>> files_;
+    std::unordered_map<char32_t, std::optional<SystemFont>> found_;
 };
 
 }  // namespace

@@ -41,7 +41,7 @@ struct Source {
 };
 
 // What one font adds to its embedded fonts' ranges: every scalar noted for
-// it, and the system's fonts for those that an embedded font lacks.
+// it, and the system's fonts for those that its embedded font lacks.
 struct Plan {
     Ranges embedded;
     std::vector<Source> system;
@@ -52,9 +52,9 @@ void add_scalar(Ranges& ranges, char32_t scalar) {
     ranges.push_back(static_cast<ImWchar>(scalar));
 }
 
-// True when every embedded face has a glyph for the scalar (the brand font
-// takes what it lacks from the body font).
-bool embedded_fonts_have(char32_t scalar) {
+// True when the family's embedded font has a glyph for the scalar (the brand
+// font takes what it lacks from the body font).
+bool embedded_font_has(FontFamily family, char32_t scalar) {
     static const auto faces = [] {
         std::array<stbtt_fontinfo, 3> infos{};
         const FontBytes fonts[] = {ZEMLITRA_ASSET(dejavu_sans), ZEMLITRA_ASSET(dejavu_sans_bold),
@@ -66,17 +66,16 @@ bool embedded_fonts_have(char32_t scalar) {
         }
         return infos;
     }();
-    return std::all_of(faces.begin(), faces.end(), [&](const stbtt_fontinfo& face) {
-        return stbtt_FindGlyphIndex(&face, static_cast<int>(scalar)) != 0;
-    });
+    const std::size_t face = family == FontFamily::Bold ? 1 : family == FontFamily::Mono ? 2 : 0;
+    return stbtt_FindGlyphIndex(&faces[face], static_cast<int>(scalar)) != 0;
 }
 
-Plan plan_glyphs(std::span<const char32_t> extra) {
+Plan plan_glyphs(FontFamily family, std::span<const char32_t> extra) {
     Plan plan;
     plan.embedded.assign(std::begin(kTextRanges), std::end(kTextRanges));
     for (const char32_t scalar : extra) {
         add_scalar(plan.embedded, scalar);
-        if (embedded_fonts_have(scalar)) {
+        if (embedded_font_has(family, scalar)) {
             continue;
         }
         const auto found = system_font_for(scalar);
@@ -192,7 +191,7 @@ Fonts Fonts::load(ImFontAtlas& atlas, float pixel_scale, const NotedScalars& ext
     };
     std::array<Plan, kCount> plans;
     for (std::size_t i = 0; i < kCount; ++i) {
-        plans[i] = plan_glyphs(extra_for(i));
+        plans[i] = plan_glyphs(kWanted[i].family, extra_for(i));
     }
     Fonts fonts;
     // A system font the atlas cannot build from is left out.
