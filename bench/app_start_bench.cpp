@@ -86,8 +86,7 @@ std::vector<char32_t> other_scripts() {
 // first shows in a field.
 void fonts_load(benchmark::State& state) {
     ImGuiContext* context = ImGui::CreateContext();
-    const NotedScalars extra =
-        state.range(0) == 0 ? NotedScalars{} : NotedScalars{other_scripts()};
+    const NotedScalars extra = state.range(0) == 0 ? NotedScalars{} : NotedScalars{other_scripts()};
     ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
     for (auto _ : state) {
         Fonts::load(atlas, 1.0f, extra);
