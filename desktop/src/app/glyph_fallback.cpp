@@ -60,14 +60,15 @@ void note(const ImFont& font, char32_t scalar) {
     const ImVector<ImFont*>& fonts = font.ContainerAtlas->Fonts;
     const auto place =
         static_cast<std::size_t>(std::find(fonts.begin(), fonts.end(), &font) - fonts.begin());
-    Noted& state = noted();
-    if (place >= static_cast<std::size_t>(fonts.Size) ||
-        !state.seen.insert(std::uint64_t{place} << 32 | scalar).second) {
+    if (place >= static_cast<std::size_t>(fonts.Size)) {
         return;
     }
+    Noted& state = noted();
     state.by_font.resize(std::max(state.by_font.size(), place + 1));
-    if (state.by_font[place].size() < kMaxNotedPerFont) {
-        state.by_font[place].push_back(scalar);
+    std::vector<char32_t>& font_notes = state.by_font[place];
+    if (font_notes.size() < kMaxNotedPerFont &&
+        state.seen.insert(std::uint64_t{place} << 32 | scalar).second) {
+        font_notes.push_back(scalar);
         ++state.count;
     }
 }
