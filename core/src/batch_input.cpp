@@ -161,9 +161,14 @@ BatchRow finish_row(RowParts parts, std::size_t line) {
 
 }  // namespace
 
-std::vector<BatchRow> parse_batch(std::string_view text) {
+std::string_view without_byte_order_marks(std::string_view text) {
     while (text.starts_with(kByteOrderMark))
         text.remove_prefix(kByteOrderMark.size());
+    return text;
+}
+
+std::vector<BatchRow> parse_batch(std::string_view text) {
+    text = without_byte_order_marks(text);
     const char delimiter = choose_delimiter(text);
 
     BatchRecordReader reader(text);

@@ -255,6 +255,11 @@ bool is_numeric(char32_t scalar) {
            category == U_OTHER_NUMBER;
 }
 
+bool is_default_ignorable(char32_t scalar) {
+    return u_hasBinaryProperty(static_cast<UChar32>(scalar), UCHAR_DEFAULT_IGNORABLE_CODE_POINT) !=
+           0;
+}
+
 bool is_alphanumeric(const DecodedScalar& decoded) {
     return decoded.valid && (is_alphabetic(decoded.scalar) || is_numeric(decoded.scalar));
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/app.hpp"
+#include "app/glyph_fallback.hpp"
 #include "app/icon.hpp"
 #include "app/product.hpp"
 #include "app/theme.hpp"
@@ -89,15 +90,6 @@ void use_window_mouse_position(SDL_Window* window) {
     ImGui::GetIO().MousePos = ImVec2(static_cast<float>(x), static_cast<float>(y));
 }
 
-// Loads the fonts for the scale and makes text sharp at it.
-Fonts load_fonts(float scale) {
-    ImGuiIO& io = ImGui::GetIO();
-    Fonts fonts = Fonts::load(*io.Fonts, scale);
-    io.FontDefault = fonts.get(FontFamily::Body, kBodySize);
-    io.FontGlobalScale = 1.0f / scale;
-    return fonts;
-}
-
 class Window {
   public:
     ~Window() {
@@ -154,7 +146,8 @@ class Window {
     void run() {
         platform_ = make_gtk_platform();
         scale_ = pixel_scale(window_);
-        app_ = create_app(AppContext{*platform_, textures_, load_fonts(scale_), data_dir()});
+        app_ =
+            create_app(AppContext{*platform_, textures_, load_context_fonts(scale_), data_dir()});
         std::optional<double> repaint_after = 0.0;
         int frames_owed = 0;
         while (true) {
@@ -173,6 +166,9 @@ class Window {
             }
             run_frame(frame);
             repaint_after = frame.repaint_after;
+            if (noted_count() != glyphs_loaded_) {
+                repaint_after = 0.0;  // with the glyphs the frame lacked
+            }
             if (frames_owed > 0) {
                 --frames_owed;
                 repaint_after = 0.0;
@@ -271,19 +267,21 @@ class Window {
         return SDL_PollEvent(&event) == 1;
     }
 
-    void follow_scale() {
+    // Loads the fonts again for a new pixel scale or glyphs newly noted.
+    void follow_fonts() {
         const float scale = pixel_scale(window_);
-        if (scale == scale_) {
+        if (scale == scale_ && noted_count() == glyphs_loaded_) {
             return;
         }
         scale_ = scale;
+        glyphs_loaded_ = noted_count();
         ImGui_ImplOpenGL3_DestroyFontsTexture();
-        app_->fonts = load_fonts(scale_);
+        app_->fonts = load_context_fonts(scale_);
         ImGui_ImplOpenGL3_CreateFontsTexture();
     }
 
     void run_frame(Frame& frame) {
-        follow_scale();
+        follow_fonts();
         last_frame_at_ = clock_seconds();
         ImGui_ImplOpenGL3_NewFrame();
         ImGui_ImplSDL2_NewFrame();
@@ -308,6 +306,7 @@ class Window {
     bool sdl_ready_ = false;
     bool gl_ready_ = false;
     float scale_ = 1.0f;
+    std::size_t glyphs_loaded_ = 0;  // of noted_count()
     double last_frame_at_ = 0.0;
     std::unique_ptr<Platform> platform_;
     GlTextures textures_;

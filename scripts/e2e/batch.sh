@@ -6,8 +6,6 @@ set -eu
 E2E_NAME=batch
 . "$(dirname "$0")/lib.sh"
 
-GREEN='#1F8A4C'   # the "Codes ready" badge and text in the light look
-ACCENT='#D9821A'  # the fill of the primary button
 WHITE='#FFFFFF'   # the toast's fill
 SITE="https://corner-cafe.example"
 
@@ -25,14 +23,11 @@ e2e_type "Table 2,$SITE/t/2"
 e2e_key Return
 e2e_type "Terrace,$SITE/terrace"
 
-e2e_until 20 e2e_shows "$shot" 700x120+450+70 "$GREEN" 150 ||
-    e2e_fail "the 'Codes ready' badge never showed"
+e2e_wait_codes_ready
 [ -z "${E2E_KEEP:-}" ] || cp "$shot" "$E2E_KEEP/batch-rows.png"
 
 # Save all (ZIP of PNG + SVG): the accent-filled button of the results.
-save_zip=$(e2e_colour_centre "$shot" 700x400+450+70 "$ACCENT") ||
-    e2e_fail "no Save all button in the results"
-e2e_click $save_zip
+e2e_click_accent 700x400+450+70 "Save all button in the results"
 e2e_save_dialog "$out/tables.zip"
 
 # The "Saved" toast: a white box above the bottom line, on the page fill.

@@ -158,6 +158,28 @@ e2e_colour_centre() {
 # colour #D9821A once the splash is over.
 e2e_top_bar_shown() { e2e_shows "$e2e_work/bar.png" 930x80+250+0 '#D9821A' 1000; }
 
+# The Make tab's green "Scans perfectly" verdict under the preview; the
+# screenshot is left in $e2e_work/shot.png.
+e2e_wait_code_scans() {
+    e2e_until 20 e2e_shows "$e2e_work/shot.png" 752x200+428+560 '#1F8A4C' 150 ||
+        e2e_fail "the green 'Scans perfectly' notice never showed"
+}
+
+# The Batch tab's green "Codes ready" badge; the screenshot is left in
+# $e2e_work/shot.png.
+e2e_wait_codes_ready() {
+    e2e_until 20 e2e_shows "$e2e_work/shot.png" 700x120+450+70 '#1F8A4C' 150 ||
+        e2e_fail "the 'Codes ready' badge never showed"
+}
+
+# e2e_click_accent GEOMETRY WHAT: clicks the accent-filled (primary) button
+# in the region (WxH+X+Y) of $e2e_work/shot.png and keeps where in
+# e2e_clicked ("X Y"); WHAT names the button when there is none.
+e2e_click_accent() {
+    e2e_clicked=$(e2e_colour_centre "$e2e_work/shot.png" "$1" '#D9821A') || e2e_fail "no $2"
+    e2e_click $e2e_clicked
+}
+
 # e2e_log_has TEXT: a line of the log holds the text.
 e2e_log_has() { grep -qF -- "$1" "$(e2e_log_file)" 2>/dev/null; }
 

@@ -7,7 +7,6 @@ E2E_NAME=make
 . "$(dirname "$0")/lib.sh"
 
 LINK="https://example.com/menu"
-GREEN='#1F8A4C'   # the verdict's badge and text in the light look
 ACCENT='#D9821A'  # the fill of the primary buttons
 
 e2e_begin
@@ -20,13 +19,12 @@ mkdir -p "$out"
 e2e_click 200 290
 e2e_type "$LINK"
 
-e2e_until 20 e2e_shows "$shot" 752x200+428+560 "$GREEN" 150 || e2e_fail "the green 'Scans perfectly' notice never showed"
+e2e_wait_code_scans
 [ -z "${E2E_KEEP:-}" ] || cp "$shot" "$E2E_KEEP/make-scans-perfectly.png"
 
 # Save PNG: the accent-filled button of the export row, under the verdict.
-save_png=$(e2e_colour_centre "$shot" 752x140+428+600 "$ACCENT") ||
-    e2e_fail "no Save PNG button under the verdict"
-e2e_click $save_png
+e2e_click_accent 752x140+428+600 "Save PNG button under the verdict"
+save_png=$e2e_clicked
 e2e_save_dialog "$out/menu"
 e2e_wait_file "$out/menu.png"
 e2e_wait_log "saved $out/menu.png"

@@ -73,6 +73,11 @@ TEST(Unicode, CaseMappingAndProperties) {
     EXPECT_TRUE(is_numeric(U'٣'));
     EXPECT_FALSE(is_alphabetic(U':'));
     EXPECT_FALSE(is_numeric(U'('));
+    for (const char32_t ignorable : {U'\uFEFF', U'\u200D', U'\uFE0F', U'\u00AD'}) {
+        EXPECT_TRUE(is_default_ignorable(ignorable)) << static_cast<unsigned>(ignorable);
+    }
+    EXPECT_FALSE(is_default_ignorable(U' '));
+    EXPECT_FALSE(is_default_ignorable(U'\u2615'));
 }
 
 }  // namespace

@@ -35,7 +35,11 @@ TEST_F(OpenBatchFile, TheChosenFileBecomesTheBatchInputAsUtf8) {
     open(path);
     ASSERT_EQ(platform().open_requests.size(), 1u);
     EXPECT_EQ(platform().open_requests[0], (FileFilter{"CSV / text", {"csv", "tsv", "txt"}}));
-    EXPECT_EQ(app().batch_input, "\xEF\xBB\xBFname,url\nCaf\xEF\xBF\xBD,https://a.example\n");
+    EXPECT_EQ(app().batch_input, "name,url\nCaf\xEF\xBF\xBD,https://a.example\n")
+        << "the byte-order mark belongs to the file";
+    next_frame();
+    EXPECT_TRUE(drawn("name,url"));
+    EXPECT_FALSE(drawn("\xEF\xBF\xBDname"));
     EXPECT_EQ(app().tab, Tab::Batch);
     EXPECT_FALSE(app().toast);
 

@@ -5,6 +5,7 @@
 
 #include "app/app.hpp"
 #include "app/card.hpp"
+#include "app/tabs.hpp"
 #include "app/texts.hpp"
 #include "app/theme.hpp"
 #include "desktop/batch_fixture.hpp"
@@ -23,7 +24,74 @@ class BatchTab : public testing::BatchTest {
         EXPECT_TRUE(color.has_value()) << text;
         return color.value_or(0);
     }
+    // Clicks into the empty input box, on its hint.
+    void focus_empty_box() {
+        enter("");
+        ASSERT_TRUE(headless_.click_text("Table 1,", now_ += 0.1));
+    }
+    void paste(std::string text) {
+        headless_.platform.pasted_text = std::move(text);
+        headless_.press_editing_key(ImGuiKey_V, true, now_ += 0.1);
+        headless_.frame_at(now_ += 0.1);
+    }
 };
+
+// Three rows of spreadsheet cells: a name, then a link.
+const std::string kCells =
+    "Table A\thttps://corner-cafe.example/a\nTable B\thttps://corner-cafe.example/b\n"
+    "Table C\thttps://corner-cafe.example/c\n";
+
+TEST_F(BatchTab, PastedCellsKeepTheirTabsAndGiveTheRowsOfTheSameTextAsAFile) {
+    focus_empty_box();
+    paste(kCells);
+    EXPECT_EQ(app().batch_input, kCells);
+    ASSERT_EQ(app().batch_rows.size(), 3u);
+    EXPECT_EQ(app().batch_rows[0].label, "Table A");
+    EXPECT_EQ(*app().batch_rows[0].result, Payload(Link{"https://corner-cafe.example/a"}));
+    EXPECT_TRUE(drawn("Codes ready: 3"));
+
+    const auto rows = [this] {
+        std::vector<std::tuple<std::string, std::size_t, Payload>> rows;
+        for (const BatchRow& row : app().batch_rows) {
+            rows.emplace_back(row.label, row.line, *row.result);
+        }
+        return rows;
+    };
+    const auto pasted = rows();
+    set_batch_text(app(), kCells);
+    enter(app().batch_input);
+    EXPECT_EQ(rows(), pasted);
+}
+
+TEST_F(BatchTab, TheTabKeyTypesATabInTheBox) {
+    focus_empty_box();
+    headless_.type("Patio", now_ += 0.1);
+    headless_.press_editing_key(ImGuiKey_Tab, false, now_ += 0.1);
+    headless_.type("https://corner-cafe.example/patio", now_ += 0.1);
+    headless_.frame_at(now_ += 0.1);
+    EXPECT_EQ(app().batch_input, "Patio\thttps://corner-cafe.example/patio");
+    ASSERT_EQ(app().batch_rows.size(), 1u);
+    EXPECT_EQ(app().batch_rows[0].label, "Patio");
+}
+
+TEST_F(BatchTab, APasteLargerThanABatchFileGivesNothingButAToast) {
+    focus_empty_box();
+    std::string rows;
+    while (rows.size() <= kMaxBatchFileBytes) {
+        rows += kCells;
+    }
+    paste(rows);
+    EXPECT_TRUE(app().batch_input.empty());
+    ASSERT_TRUE(app().toast);
+    EXPECT_EQ(app().toast->text, tr(Lang::En, TextKey::CannotUseFile));
+    EXPECT_EQ(app().toast->kind, ToastKind::Warning);
+
+    app().toast.reset();
+    rows.resize(kMaxBatchFileBytes);  // as large as a file may be
+    paste(rows);
+    EXPECT_EQ(app().batch_input.size(), kMaxBatchFileBytes);
+    EXPECT_FALSE(app().toast);
+}
 
 TEST_F(BatchTab, EmptyInputShowsTheIntroAndTwoSampleRowsOfTheShopSite) {
     enter("");

@@ -28,7 +28,8 @@ class FakePlatform final : public Platform {
     std::vector<SaveRequest> save_requests;
     std::optional<Bitmap> clipboard;
     bool clipboard_fails = false;
-    std::vector<std::string> clipboard_texts;
+    std::vector<std::string> clipboard_texts;  // put by the program, the last one on top
+    std::optional<std::string> pasted_text;    // the clipboard's text for pastes
     std::vector<std::string> opened;
     SystemTheme theme = SystemTheme::Unknown;
 
@@ -55,6 +56,9 @@ class FakePlatform final : public Platform {
         }
         clipboard_texts.emplace_back(text);
         return true;
+    }
+    std::optional<std::string> clipboard_text() override {
+        return clipboard_fails ? std::nullopt : pasted_text;
     }
     std::optional<Bitmap> clipboard_image() override { return clipboard; }
     SystemTheme system_theme() override { return theme; }

@@ -61,6 +61,20 @@ TEST_F(FontsTest, SizesAreRasterizedAtThePixelScaleAndPickedByNearestSize) {
     EXPECT_NE(fonts_.get(FontFamily::Brand, 22.0f), fonts_.get(FontFamily::Body, 22.0f));
 }
 
+TEST_F(FontsTest, ExtraScalarsComeFromTheEmbeddedFontsOrTheSystemsFonts) {
+    // 咖 only a system font has; ש the embedded body font has but not its
+    // monospace one; the private-use scalar no font has.
+    const NotedScalars extra(15, {U'\u5496', U'\u05E9', U'\U0010FFFD'});
+    fonts_ = Fonts::load(*ImGui::GetIO().Fonts, 2.0f, extra);
+    for (FontFamily family :
+         {FontFamily::Body, FontFamily::Bold, FontFamily::Brand, FontFamily::Mono}) {
+        const ImFont* font = fonts_.get(family, 16.0f);
+        EXPECT_EQ(missing(font, "\xE5\x92\x96\xD7\xA9"), "") << static_cast<int>(family);
+        EXPECT_EQ(missing(font, "\xF4\x8F\xBF\xBD"), "\xF4\x8F\xBF\xBD");
+    }
+    EXPECT_EQ(fonts_.get(FontFamily::Body, kBodySize)->FontSize, 30.0f);
+}
+
 TEST(NoticeLead, CentresTheBadgeAndTextAndNeverGoesNegative) {
     EXPECT_FLOAT_EQ(notice_lead(400.0f, 174.0f), 100.0f);
     EXPECT_FLOAT_EQ(notice_lead(100.0f, 300.0f), 0.0f);

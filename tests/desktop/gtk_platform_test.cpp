@@ -8,8 +8,10 @@
 
 #include "desktop/scoped_env.hpp"
 #include "platform/system_theme.hpp"
+#include "support/command.hpp"
 #include "support/files.hpp"
 #include "support/temp_dir.hpp"
+#include "support/xvfb.hpp"
 
 namespace zemlitra {
 namespace {
@@ -63,9 +65,39 @@ TEST(GtkPlatform, WithoutADisplayDialogsAndClipboardReportFailure) {
     EXPECT_FALSE(platform->save_file("code.png", {"PNG", {"png"}}, std::nullopt));
     EXPECT_FALSE(platform->put_clipboard_image(make_rgba(2, 2)));
     EXPECT_FALSE(platform->put_clipboard_text("text"));
+    EXPECT_FALSE(platform->clipboard_text());
     EXPECT_FALSE(platform->clipboard_image());
     EXPECT_FALSE(platform->needs_pumping());
     platform->pump();
+}
+
+// X11 hands a selection larger than one request in parts (INCR), as xclip
+// does past about 1 MB.
+TEST(GtkPlatform, TakesALargeTextOfAnotherProgramWholeFromTheClipboard) {
+    testing::XvfbDisplay display;
+    ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
+    const testing::ScopedEnv env{{"DISPLAY", display.name().c_str()}, {"WAYLAND_DISPLAY", nullptr}};
+    testing::TempDir dir;
+    std::string rows;
+    for (int i = 1; rows.size() < 2'300'000; ++i) {
+        rows += "Table " + std::to_string(i) + "\thttps://corner-cafe.example/t/" +
+                std::to_string(i) + "\n";
+    }
+    testing::write_file(dir.path() / "rows.tsv", rows);
+    const auto offered =
+        testing::run_command("DISPLAY=" + display.name() + " xclip -selection clipboard -i '" +
+                             (dir.path() / "rows.tsv").string() + "' >/dev/null 2>&1");
+    ASSERT_EQ(offered.status, 0) << offered.output;
+
+    auto platform = make_gtk_platform();
+    const auto text = platform->clipboard_text();
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->size(), rows.size());
+    EXPECT_TRUE(*text == rows);
+
+    ASSERT_TRUE(platform->put_clipboard_text("Hi \xF0\x9F\x98\x80"));
+    EXPECT_TRUE(platform->needs_pumping()) << "the program now serves the clipboard";
+    EXPECT_EQ(platform->clipboard_text(), "Hi \xF0\x9F\x98\x80");
 }
 
 }  // namespace

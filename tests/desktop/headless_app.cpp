@@ -5,6 +5,7 @@
 #include <map>
 #include <utility>
 
+#include "app/glyph_fallback.hpp"
 #include "zemlitra/unicode.hpp"
 
 namespace zemlitra::testing {
@@ -109,6 +110,12 @@ void read_back(const ImDrawData& data, const ReadBack& out) {
 }
 
 constexpr int kEnterKey = 1;
+// The keys of text editing where the window's backend puts them.
+constexpr std::pair<ImGuiKey, SDL_Scancode> kEditingKeys[] = {
+    {ImGuiKey_Tab, SDL_SCANCODE_TAB}, {ImGuiKey_A, SDL_SCANCODE_A},
+    {ImGuiKey_C, SDL_SCANCODE_C},     {ImGuiKey_V, SDL_SCANCODE_V},
+    {ImGuiKey_X, SDL_SCANCODE_X},     {ImGuiKey_End, SDL_SCANCODE_END},
+};
 
 }  // namespace
 
@@ -119,13 +126,11 @@ HeadlessApp::HeadlessApp(const std::filesystem::path& data_dir) : context_(ImGui
     io.DisplaySize = ImVec2(1180.0f, 780.0f);
     // As the program's renderer: a window may draw more than 65536 vertices.
     io.BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
-    Fonts fonts = Fonts::load(*io.Fonts, 1.0f);
-    io.FontDefault = fonts.get(FontFamily::Body, kBodySize);
-    unsigned char* pixels = nullptr;
-    int width = 0;
-    int height = 0;
-    io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
+    Fonts fonts = load_fonts();
     io.KeyMap[ImGuiKey_Enter] = kEnterKey;
+    for (const auto& [key, scancode] : kEditingKeys) {
+        io.KeyMap[key] = scancode;
+    }
     app_ = create_app(AppContext{platform, textures, fonts, data_dir});
 }
 
@@ -138,7 +143,20 @@ Frame HeadlessApp::frame_at(double now) {
     return run_frame(now, {});
 }
 
+Fonts HeadlessApp::load_fonts() {
+    glyphs_loaded_ = noted_count();
+    Fonts fonts = load_context_fonts(1.0f);
+    unsigned char* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+    ImGui::GetIO().Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
+    return fonts;
+}
+
 Frame HeadlessApp::run_frame(double now, std::vector<std::filesystem::path> dropped) {
+    if (noted_count() != glyphs_loaded_) {
+        app_->fonts = load_fonts();  // as the window does between frames
+    }
     ImGuiIO& io = ImGui::GetIO();
     io.DeltaTime = static_cast<float>(std::max(1e-4, now - last_));
     last_ = now;
@@ -221,6 +239,16 @@ void HeadlessApp::press_enter(double now) {
     io.KeysDown[kEnterKey] = true;
     frame_at(now);
     io.KeysDown[kEnterKey] = false;
+    frame_at(now + 0.05);
+}
+
+void HeadlessApp::press_editing_key(ImGuiKey key, bool ctrl, double now) {
+    ImGuiIO& io = ImGui::GetIO();
+    io.KeyCtrl = ctrl;
+    io.KeysDown[io.KeyMap[key]] = true;
+    frame_at(now);
+    io.KeysDown[io.KeyMap[key]] = false;
+    io.KeyCtrl = false;
     frame_at(now + 0.05);
 }
 

@@ -78,6 +78,9 @@ class HeadlessApp {
     void type(std::string_view text, double now);
     // Presses and releases Enter over two frames from `now`.
     void press_enter(double now);
+    // Presses and releases a key of text editing (Tab, A, C, V, X, End),
+    // with Ctrl when asked, over two frames from `now`.
+    void press_editing_key(ImGuiKey key, bool ctrl, double now);
     // Turns the mouse wheel over `pos` by `notches` (negative: down) during
     // one frame at `now`.
     void scroll(ImVec2 pos, float notches, double now);
@@ -98,9 +101,11 @@ class HeadlessApp {
 
   private:
     Frame run_frame(double now, std::vector<std::filesystem::path> dropped);
+    Fonts load_fonts();
 
     ImGuiContext* context_;
     double last_ = 0.0;
+    std::size_t glyphs_loaded_ = 0;  // of noted_count()
     std::string drawn_;
     std::vector<DrawnGlyph> glyphs_;  // one per code point of drawn_
     std::vector<DrawnShape> shapes_;

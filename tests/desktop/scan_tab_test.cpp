@@ -136,6 +136,20 @@ TEST_F(ScanTab, CopyTextPutsTheExactDecodedTextOnTheClipboard) {
     EXPECT_EQ(platform().clipboard_texts.back(), decoded);
 }
 
+TEST_F(ScanTab, TheWrappedTextCopiesAsDecodedWithoutItsWraps) {
+    std::string url = "https://corner-cafe.example/menu?";
+    for (int i = 0; url.size() < 600; ++i) {
+        url += "item" + std::to_string(i) + "=espresso%20doppio&";
+    }
+    url += "end";
+    show({inspect(url)});
+    ASSERT_TRUE(headless_.click_text("https://corner", kNow + 0.1));
+    headless_.press_editing_key(ImGuiKey_A, true, kNow + 0.2);
+    headless_.press_editing_key(ImGuiKey_C, true, kNow + 0.3);
+    ASSERT_FALSE(platform().clipboard_texts.empty());
+    EXPECT_EQ(platform().clipboard_texts.back(), url);
+}
+
 TEST_F(ScanTab, AClipboardThatCannotBeReachedIsReportedNotCopied) {
     testing::LogCapture log;
     platform().clipboard_fails = true;

@@ -22,6 +22,9 @@ struct BatchRow {
     std::size_t line;  // 1-based number of the record's first line
 };
 
+// The text after the byte-order marks at its start, which belong to the file
+// it came from.
+std::string_view without_byte_order_marks(std::string_view text);
 // At most MAX_BATCH_ROWS rows, in input order.
 std::vector<BatchRow> parse_batch(std::string_view text);
 // The kind and content of one value; plain text when nothing else fits.

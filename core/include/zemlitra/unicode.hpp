@@ -64,6 +64,9 @@ std::string unicode_upper(std::string_view text);
 // Unicode Alphabetic property; Numeric means general category Nd, Nl or No.
 bool is_alphabetic(char32_t scalar);
 bool is_numeric(char32_t scalar);
+// Unicode Default_Ignorable_Code_Point: shown as nothing (joiners, variation
+// selectors, the byte-order mark...).
+bool is_default_ignorable(char32_t scalar);
 // A valid scalar that is alphabetic or numeric.
 bool is_alphanumeric(const DecodedScalar& decoded);
 

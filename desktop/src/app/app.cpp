@@ -10,7 +10,8 @@ App::App(const AppContext& context)
     : platform(context.platform),
       textures(context.textures),
       fonts(context.fonts),
-      store(context.data_dir) {}
+      store(context.data_dir),
+      clipboard(context.platform) {}
 
 Design App::default_design() {
     return Design{};

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/batch/batch_job.hpp"
+#include "app/clipboard.hpp"
 #include "app/fonts.hpp"
 #include "app/frame.hpp"
 #include "app/texture.hpp"
@@ -84,6 +85,7 @@ struct App {
     TextureLoader& textures;
     Fonts fonts;
     LibraryStore store;
+    TextClipboard clipboard;
 
     // The design being edited and its last rendering.
     Design design = default_design();

@@ -1,4 +1,5 @@
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include <algorithm>
 #include <optional>
@@ -9,6 +10,7 @@
 #include "app/export.hpp"
 #include "app/fit.hpp"
 #include "app/make/make.hpp"
+#include "app/shown_text.hpp"
 #include "app/tabs.hpp"
 #include "app/texts.hpp"
 #include "app/theme.hpp"
@@ -83,18 +85,27 @@ std::vector<std::string_view> decoded_text_lines(const std::string& text) {
     return lines;
 }
 
-// The text as decoded, wrapped to the box: selectable, not editable.
-void decoded_text_view_ui(const std::string& text) {
+// The text as decoded, wrapped to the box: selectable, not editable. A copy
+// of a selection takes the decoded bytes behind it, without the wraps.
+void decoded_text_view_ui(App& app, const std::string& text) {
     const std::vector<std::string_view> lines = decoded_text_lines(text);
-    std::string shown;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        shown += i > 0 ? "\n" : "";
-        shown += lines[i];
-    }
+    const ShownText shown(text, lines);
+    const CopyFilter copy(app.clipboard, [&](std::string_view) {
+        const ImGuiInputTextState* state = ImGui::GetInputTextState(ImGui::GetActiveID());
+        if (state == nullptr || !state->HasSelection()) {
+            return text;
+        }
+        const int first = std::min(state->GetSelectionStart(), state->GetSelectionEnd());
+        const int last = std::max(state->GetSelectionStart(), state->GetSelectionEnd());
+        return std::string(
+            shown.original(static_cast<std::size_t>(first), static_cast<std::size_t>(last)));
+    });
     const std::size_t rows = std::clamp<std::size_t>(lines.size(), 1, kMaxTextRows);
     const float height = ImGui::GetTextLineHeight() * static_cast<float>(rows) +
                          ImGui::GetStyle().FramePadding.y * 2.0f;
-    ImGui::InputTextMultiline("##text", shown.data(), shown.size() + 1, ImVec2(-FLT_MIN, height),
+    // Read-only: the field never writes into the buffer it is given.
+    char* buffer = const_cast<char*>(shown.shown().c_str());
+    ImGui::InputTextMultiline("##text", buffer, shown.shown().size() + 1, ImVec2(-FLT_MIN, height),
                               ImGuiInputTextFlags_ReadOnly);
 }
 
@@ -134,7 +145,7 @@ ScanAction scan_result_actions_ui(App& app, const Inspection& result) {
 }
 
 ScanAction scan_result_body_ui(App& app, const Inspection& result) {
-    decoded_text_view_ui(result.text);
+    decoded_text_view_ui(app, result.text);
     warnings_ui(app, result);
     inside_this_code_ui(app, result);
     return scan_result_actions_ui(app, result);

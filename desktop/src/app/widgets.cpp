@@ -77,12 +77,18 @@ void styled_text_centred(const Fonts& fonts, FontFamily family, float size, cons
     }
 }
 
+std::string* field_text(std::string& text) {
+    std::erase(text, '\0');
+    return &text;
+}
+
 bool text_field(std::string_view label, std::string& text, std::string_view hint) {
     ImGui::PushID(&text);
     field_label(label);
     ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(8.0f, 6.0f));
     ImGui::SetNextItemWidth(-FLT_MIN);
-    const bool changed = ImGui::InputTextWithHint("##field", std::string(hint).c_str(), &text);
+    const bool changed =
+        ImGui::InputTextWithHint("##field", std::string(hint).c_str(), field_text(text));
     ImGui::PopStyleVar();
     ImGui::PopID();
     return changed;
@@ -93,7 +99,8 @@ bool text_area(std::string_view label, std::string& text) {
     field_label(label);
     ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(8.0f, 6.0f));
     const float height = ImGui::GetTextLineHeight() * 3.0f + 12.0f;
-    const bool changed = ImGui::InputTextMultiline("##area", &text, ImVec2(-FLT_MIN, height));
+    const bool changed =
+        ImGui::InputTextMultiline("##area", field_text(text), ImVec2(-FLT_MIN, height));
     ImGui::PopStyleVar();
     ImGui::PopID();
     return changed;

@@ -22,6 +22,11 @@ void styled_text_wrapped(const Fonts& fonts, FontFamily family, float size, cons
 void styled_text_centred(const Fonts& fonts, FontFamily family, float size, const ImVec4& color,
                          std::string_view text);
 
+// The text for a field of the toolkit, which holds C strings: a NUL byte
+// would hide the rest of the text and lose it at the next edit, so the text
+// loses its NUL bytes first.
+std::string* field_text(std::string& text);
+
 // A label above a one-line input over the whole width; true when changed.
 bool text_field(std::string_view label, std::string& text, std::string_view hint);
 

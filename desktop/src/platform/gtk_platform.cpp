@@ -1,5 +1,7 @@
 #include "platform/gtk_platform.hpp"
 
+#include <SDL.h>
+#include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -62,6 +64,16 @@ Bitmap pixbuf_to_rgba(GdkPixbuf* pixbuf) {
     return bitmap;
 }
 
+std::optional<std::string> sdl_clipboard_text() {
+    if (SDL_HasClipboardText() != SDL_TRUE) {
+        return std::nullopt;
+    }
+    char* text = SDL_GetClipboardText();
+    std::string owned(text != nullptr ? text : "");
+    SDL_free(text);
+    return owned;
+}
+
 // Waits for the opener so that it leaves no zombie behind.
 void reap_in_background(pid_t pid) {
     try {
@@ -79,7 +91,10 @@ bool start_gtk() {
 
 class GtkPlatform final : public Platform {
   public:
-    GtkPlatform() : gtk_ok_(start_gtk()), theme_(start_theme_watch()) {}
+    GtkPlatform()
+        : gtk_ok_(start_gtk()),
+          gtk_on_x11_(gtk_ok_ && GDK_IS_X11_DISPLAY(gdk_display_get_default())),
+          theme_(start_theme_watch()) {}
 
     std::optional<std::filesystem::path> open_file(const FileFilter& filter) override {
         if (!gtk_ok_) {
@@ -125,12 +140,27 @@ class GtkPlatform final : public Platform {
     }
 
     bool put_clipboard_text(std::string_view text) override {
-        if (!gtk_ok_) {
-            return false;
+        if (!gtk_on_x11_) {
+            return SDL_SetClipboardText(std::string(text).c_str()) == 0;
         }
         gtk_clipboard_set_text(clipboard(), text.data(), static_cast<gint>(text.size()));
         owns_clipboard_ = true;
         return true;
+    }
+
+    // GTK takes a large selection in parts (the X11 INCR transfer), which
+    // SDL's X11 clipboard does not, and gives nothing for it.
+    std::optional<std::string> clipboard_text() override {
+        if (!gtk_on_x11_) {
+            return sdl_clipboard_text();
+        }
+        gchar* text = gtk_clipboard_wait_for_text(clipboard());
+        if (text == nullptr) {
+            return std::nullopt;
+        }
+        std::string owned(text);
+        g_free(text);
+        return owned;
     }
 
     std::optional<Bitmap> clipboard_image() override {
@@ -206,6 +236,10 @@ class GtkPlatform final : public Platform {
     }
 
     bool gtk_ok_;
+    // A Wayland compositor hands the clipboard only to the client whose
+    // window has the keyboard focus, never GTK's here: SDL's window takes the
+    // text there.
+    bool gtk_on_x11_;
     bool owns_clipboard_ = false;
     std::unique_ptr<ThemeWatch> theme_;
 };

@@ -34,6 +34,8 @@ class Platform {
     // False when the clipboard cannot be reached.
     virtual bool put_clipboard_image(const Bitmap& rgba) = 0;
     virtual bool put_clipboard_text(std::string_view text) = 0;
+    // None when the clipboard holds no text or cannot be reached.
+    virtual std::optional<std::string> clipboard_text() = 0;
     // An 8-bit RGBA picture, or none.
     virtual std::optional<Bitmap> clipboard_image() = 0;
 

@@ -2,6 +2,7 @@
 #include "app/texts.hpp"
 #include "file_io.hpp"
 #include "log.hpp"
+#include "zemlitra/batch_input.hpp"
 #include "zemlitra/unicode.hpp"
 
 namespace zemlitra {
@@ -28,7 +29,7 @@ void show_cannot_use_file(App& app, double now) {
 }
 
 void set_batch_text(App& app, std::string_view bytes) {
-    app.batch_input = to_valid_utf8(bytes);
+    app.batch_input = to_valid_utf8(without_byte_order_marks(bytes));
     app.tab = Tab::Batch;
 }
 

@@ -28,10 +28,17 @@ void draw_hint(std::string_view hint) {
                                         hint.data() + hint.size());
 }
 
-void batch_input_ui(App& app) {
+// Cells pasted from a spreadsheet keep their tabs, and the Tab key types one.
+// A paste larger than a batch file may be gives nothing and says so.
+void batch_input_ui(App& app, double now) {
     const float height =
         ImGui::GetTextLineHeight() * kInputRows + ImGui::GetStyle().FramePadding.y * 2.0f;
-    ImGui::InputTextMultiline("##batch_input", &app.batch_input, ImVec2(-FLT_MIN, height));
+    const PasteLimit limit(app.clipboard, kMaxBatchFileBytes);
+    ImGui::InputTextMultiline("##batch_input", field_text(app.batch_input),
+                              ImVec2(-FLT_MIN, height), ImGuiInputTextFlags_AllowTabInput);
+    if (limit.refused()) {
+        show_cannot_use_file(app, now);
+    }
     if (app.batch_input.empty()) {
         draw_hint(sample_rows());
     }
@@ -46,7 +53,7 @@ void batch_input_panel_ui(App& app, Frame& frame) {
     if (ImGui::Button(std::string(tr(app.lang, TextKey::OpenCsv)).c_str())) {
         open_batch_file(app, frame.now);
     }
-    batch_input_ui(app);
+    batch_input_ui(app, frame.now);
     styled_text_wrapped(app.fonts, FontFamily::Body, kSmallSize, body_text_color(),
                         tr(app.lang, TextKey::BatchUsesMakeStyle));
 }
