@@ -190,6 +190,7 @@ void toast_step(App& app, Frame& frame) {
 }  // namespace
 
 void update(App& app, Frame& frame) {
+    app.frame_began = app.platform.steady_seconds();
     if (app.started_at < 0.0) {
         app.started_at = frame.now;
     }

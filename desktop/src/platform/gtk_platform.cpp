@@ -4,6 +4,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <chrono>
 #include <system_error>
 #include <thread>
 
@@ -151,6 +152,11 @@ class GtkPlatform final : public Platform {
             return from_portal;
         }
         return gtk_ok_ ? gtk_theme_preference() : SystemTheme::Unknown;
+    }
+
+    double steady_seconds() override {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+            .count();
     }
 
     void open_external(std::string_view target) override {
