@@ -114,6 +114,13 @@ e2e_count_colour() {
     convert "$1" -crop "$2" +repage -depth 8 txt:- | grep -ci "$3" || true
 }
 
+# e2e_count_near FILE GEOMETRY COLOUR: pixels within 20% of the colour in
+# the region, so that the smoothed edges of text count too.
+e2e_count_near() {
+    convert "$1" -crop "$2" +repage -fuzz 20% -fill black -opaque "$3" -fill white +opaque black \
+        -format '%[fx:round((1-mean)*w*h)]' info:
+}
+
 # e2e_shows FILE GEOMETRY COLOUR COUNT: a new screenshot, kept in FILE, has
 # at least COUNT pixels of the colour in the region.
 e2e_shows() {
@@ -201,9 +208,12 @@ e2e_confirm_dialog() {
     e2e_fail "the file dialog did not close"
 }
 
-# e2e_save_dialog PATH: completes the open save dialog with a full path.
+# e2e_save_dialog PATH [SECONDS]: completes the open save dialog with a full
+# path, after SECONDS in it (none unless given), as a person who takes their
+# time would.
 e2e_save_dialog() {
     e2e_wait_dialog
+    sleep "${2:-0}"
     e2e_key ctrl+a
     e2e_type "$1"
     e2e_confirm_dialog
