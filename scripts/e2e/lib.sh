@@ -10,6 +10,7 @@ e2e_work=""
 e2e_xvfb_pid=""
 e2e_app_pid=""
 e2e_window=""
+e2e_helper_pids=""
 
 e2e_fail() {
     echo "${E2E_NAME:-e2e}: $*" >&2
@@ -26,6 +27,9 @@ e2e_fail() {
 }
 
 e2e_cleanup() {
+    for pid in $e2e_helper_pids; do
+        kill "$pid" 2>/dev/null || true
+    done
     [ -n "$e2e_app_pid" ] && kill "$e2e_app_pid" 2>/dev/null || true
     [ -n "$e2e_xvfb_pid" ] && kill "$e2e_xvfb_pid" 2>/dev/null || true
     [ -n "$e2e_work" ] && rm -rf "$e2e_work"
@@ -59,6 +63,15 @@ e2e_begin() {
     e2e_until 10 test -s "$e2e_work/display" || e2e_fail "Xvfb did not start"
     DISPLAY=:$(cat "$e2e_work/display")
     export DISPLAY
+}
+
+# e2e_helper SECONDS COMMAND...: a helper program of the test in the
+# background, ended after SECONDS at the latest and at the test's end.
+e2e_helper() {
+    seconds=$1
+    shift
+    timeout "$seconds" "$@" >>"$e2e_work/helpers.out" 2>&1 &
+    e2e_helper_pids="$e2e_helper_pids $!"
 }
 
 e2e_data_dir() { echo "$e2e_work/data/Tarnquill/Zemlitra"; }

@@ -294,6 +294,25 @@ TEST(PanelFit, MyCodesTabFitsWithAndWithoutCodes) {
     Tour([](App& app) { app.tab = Tab::MyCodes; }).expect_all_fits();
 }
 
+TEST(PanelFit, TheDropHintStaysInsideTheOverlaysOutline) {
+    constexpr float kInset = 16.0f;
+    Tour tour([](App&) {});
+    tour.app().files_hovering = true;
+    tour.each([&](const std::string& where) {
+        EXPECT_TRUE(tour.shows(TextKey::DropHint)) << where;
+        const float right = ImGui::GetIO().DisplaySize.x - kInset;
+        std::size_t on_overlay = 0;
+        for (const DrawnGlyph& glyph : tour.app().drawn_glyphs()) {
+            if (std::string_view(glyph.window) == "##Foreground") {
+                ++on_overlay;
+                EXPECT_GE(glyph.min.x, kInset) << where;
+                EXPECT_LE(glyph.max.x, right) << where;
+            }
+        }
+        EXPECT_GT(on_overlay, 0u) << where;
+    });
+}
+
 TEST(PanelFit, SettingsMenuFitsTheWindowAndScrollsToItsLastEntry) {
     Tour tour([](App&) {});
     tour.each([&](const std::string& where) {
