@@ -169,9 +169,8 @@ void toast_label_ui(App& app, const Toast& toast, float screen_width) {
     ImGui::PopFont();
     const ImVec4 color =
         toast.kind == ToastKind::Warning ? warning_text_color() : body_text_color();
-    ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + std::max(1.0f, std::min(text, room)));
-    styled_text(app.fonts, FontFamily::Body, kBodySize, color, toast.text);
-    ImGui::PopTextWrapPos();
+    styled_text_wrapped(app.fonts, FontFamily::Body, kBodySize, color, toast.text,
+                        std::max(1.0f, std::min(text, room)));
     if (sticky) {
         ImGui::SameLine();
         if (close_button()) {

@@ -48,10 +48,12 @@ void styled_text(const Fonts& fonts, FontFamily family, float size, const ImVec4
 }
 
 void styled_text_wrapped(const Fonts& fonts, FontFamily family, float size, const ImVec4& color,
-                         std::string_view text) {
-    ImGui::PushTextWrapPos(0.0f);
-    styled_text(fonts, family, size, color, text);
-    ImGui::PopTextWrapPos();
+                         std::string_view text, float width) {
+    ImGui::PushFont(fonts.get(family, size));
+    ImGui::PushStyleColor(ImGuiCol_Text, color);
+    text_wrapped(text, width);
+    ImGui::PopStyleColor();
+    ImGui::PopFont();
 }
 
 void styled_text_centred(const Fonts& fonts, FontFamily family, float size, const ImVec4& color,

@@ -14,9 +14,9 @@ namespace zemlitra {
 // A label in the given font, size and colour.
 void styled_text(const Fonts& fonts, FontFamily family, float size, const ImVec4& color,
                  std::string_view text);
-// The same, wrapped at the available width.
+// The same, wrapped at `width` (the available width when 0).
 void styled_text_wrapped(const Fonts& fonts, FontFamily family, float size, const ImVec4& color,
-                         std::string_view text);
+                         std::string_view text, float width = 0.0f);
 // The same, centred in the available width; wrapped when it is wider, each
 // line centred.
 void styled_text_centred(const Fonts& fonts, FontFamily family, float size, const ImVec4& color,

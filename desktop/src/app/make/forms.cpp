@@ -63,9 +63,7 @@ void choice_label(std::string_view text) {
 }
 
 void note(std::string_view text) {
-    ImGui::PushTextWrapPos(0.0f);
-    ImGui::TextUnformatted(text.data(), text.data() + text.size());
-    ImGui::PopTextWrapPos();
+    text_wrapped(text);
 }
 
 void wifi_security_combo_ui(WifiSecurity& security, Lang lang) {
