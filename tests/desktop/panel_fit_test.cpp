@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <imgui_internal.h>
 
+#include <cfloat>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -51,11 +52,19 @@ std::string line_of(const std::vector<DrawnGlyph>& glyphs, const DrawnGlyph& gly
 }
 
 // The toolkit's multi-line text boxes are child windows of their own (the
-// only ones that cannot move) that scroll their text themselves; their
-// glyphs are checked all the same.
+// only ones that cannot move) that scroll their text themselves: sideways
+// to the cursor, so the end of a line longer than the box may stand past
+// its right edge. Their glyphs are checked all the same.
 bool is_text_box(const ImGuiWindow& window) {
     constexpr ImGuiWindowFlags kTextBox = ImGuiWindowFlags_ChildWindow | ImGuiWindowFlags_NoMove;
     return (window.Flags & kTextBox) == kTextBox;
+}
+
+bool cut_at_a_side(const DrawnGlyph& glyph) {
+    const ImGuiWindow* window = ImGui::FindWindowByName(glyph.window);
+    const bool text_box = window != nullptr && is_text_box(*window);
+    return (glyph.max.x > glyph.clip.z + kGlyphSlack && !text_box) ||
+           glyph.min.x < glyph.clip.x - kGlyphSlack;
 }
 
 // What of the last frame does not fit, one line each. A glyph wholly
@@ -66,7 +75,7 @@ std::vector<std::string> misfits(const HeadlessApp& app) {
     std::vector<std::string> found;
     const std::vector<DrawnGlyph>& glyphs = app.drawn_glyphs();
     for (const DrawnGlyph& glyph : glyphs) {
-        if (glyph.max.x > glyph.clip.z + kGlyphSlack || glyph.min.x < glyph.clip.x - kGlyphSlack) {
+        if (cut_at_a_side(glyph)) {
             found.push_back(std::string(glyph.window) + " cuts \"" + line_of(glyphs, glyph) + "\"");
         }
     }
@@ -238,14 +247,36 @@ TEST(PanelFit, EveryFormOfTheMakeTabFits) {
     }
 }
 
+// How wide the texture was drawn in the last frame; 0 when it was not.
+float drawn_width(ImTextureID texture) {
+    const ImDrawData& data = *ImGui::GetDrawData();
+    float left = FLT_MAX;
+    float right = -FLT_MAX;
+    for (int l = 0; l < data.CmdListsCount; ++l) {
+        const ImDrawList& list = *data.CmdLists[l];
+        for (const ImDrawCmd& cmd : list.CmdBuffer) {
+            for (unsigned i = 0; cmd.TextureId == texture && i < cmd.ElemCount; ++i) {
+                const int index = list.IdxBuffer[static_cast<int>(cmd.IdxOffset + i)];
+                const float x = list.VtxBuffer[static_cast<int>(cmd.VtxOffset) + index].pos.x;
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    return right > left ? right - left : 0.0f;
+}
+
 TEST(PanelFit, PrintTabWithASheetFits) {
     Tour tour([](App& app) {
         app.design.payload = Link{"https://example.com/menu"};
         app.tab = Tab::Print;
     });
     tour.each([&](const std::string& where) {
-        EXPECT_TRUE(tour.app().app().sheet_texture) << where;
+        ASSERT_TRUE(tour.app().app().sheet_texture) << where;
         EXPECT_TRUE(tour.shows(TextKey::SavePdf)) << where;
+        EXPECT_GE(drawn_width(tour.app().app().sheet_texture->id()),
+                  ImGui::GetIO().DisplaySize.x / 3.0f - kSlack)
+            << where << ": the sheet preview is narrower than a third of the window";
         tour.expect_fits(where);
     });
 }
@@ -266,6 +297,39 @@ TEST(PanelFit, BatchTabWithRowsThatNeedAFixFits) {
         EXPECT_TRUE(tour.shows(TextKey::BadUrl)) << where;
         tour.expect_fits(where + " scrolled down");
         tour.scroll(40.0f);
+    });
+}
+
+// True when every glyph of the text drawn in the last frame is whole inside
+// the region it is clipped to, and some is drawn.
+bool wholly_shown(const HeadlessApp& app, std::string_view text) {
+    const std::string wanted = testing::without_spaces(text);
+    const std::size_t at = app.drawn_text().find(wanted);
+    if (at == std::string::npos) {
+        return false;
+    }
+    const std::size_t first = count_scalars(std::string_view(app.drawn_text()).substr(0, at));
+    for (std::size_t i = first; i < first + count_scalars(wanted); ++i) {
+        const DrawnGlyph& glyph = app.drawn_glyphs()[i];
+        if (glyph.max.y > glyph.clip.w + kGlyphSlack || glyph.min.y < glyph.clip.y - kGlyphSlack) {
+            return false;
+        }
+    }
+    return true;
+}
+
+TEST(PanelFit, BatchOutputButtonsShowWithoutScrolling) {
+    Tour tour([](App& app) {
+        app.tab = Tab::Batch;
+        app.batch_input =
+            "Table 1,https://corner-cafe.example/t/1\n"
+            "Terrace by the river,not a web address\n";
+    });
+    tour.each([&](const std::string& where) {
+        for (const TextKey key : {TextKey::SaveZip, TextKey::PrintSheetsPdf}) {
+            EXPECT_TRUE(wholly_shown(tour.app(), tr(tour.app().app().lang, key)))
+                << where << ": " << tr(Lang::En, key);
+        }
     });
 }
 

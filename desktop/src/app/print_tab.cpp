@@ -17,6 +17,13 @@ namespace {
 
 constexpr float kSpinnerSide = 28.0f;
 constexpr float kSaveRowWidth = 420.0f;
+// The room the page leaves beside it, and the central panel's margins.
+constexpr float kPageMargin = 40.0f;
+constexpr float kCentralMargins = 2.0f * 18.0f;
+
+float least_page_width(float window_width) {
+    return window_width / 3.0f;
+}
 
 constexpr std::array<std::pair<SheetTemplate, TextKey>, 6> kLayouts = {{
     {SheetTemplate::Sign, TextKey::Sign},
@@ -133,9 +140,13 @@ void sheet_picture_ui(App& app, Frame& frame, const Texture& texture) {
         centred_button_rows_height(sheet_save_buttons(app.lang), kSaveRowWidth, available.x) -
         ImGui::GetFrameHeight();
     const ImVec2 size = texture.size();
-    const float scale =
-        std::max(0.05f, std::min({1.0f, (width_beside_scroll_bar() - 40.0f) / size.x,
-                                  (available.y - 70.0f - further_rows) / size.y}));
+    const float width_scale = (width_beside_scroll_bar() - kPageMargin) / size.x;
+    const float height_scale = (available.y - 70.0f - further_rows) / size.y;
+    // At least a third of the window wide; the panel then scrolls to the
+    // buttons.
+    const float least =
+        std::min(width_scale, least_page_width(ImGui::GetIO().DisplaySize.x) / size.x);
+    const float scale = std::max({0.05f, least, std::min({1.0f, width_scale, height_scale})});
     const ImVec2 shown(size.x * scale, size.y * scale);
     ImGui::SetCursorPosX(ImGui::GetCursorPosX() + std::max(0.0f, (available.x - shown.x) / 2.0f));
     const ImVec2 corner = ImGui::GetCursorScreenPos();
@@ -178,6 +189,11 @@ bool print_side_panel_ui(App& app, Frame&) {
     const bool changed = print_side_frame_closure(app);
     ImGui::EndChild();
     return changed;
+}
+
+float print_central_least_width(float window_width) {
+    return least_page_width(window_width) + kPageMargin + kCentralMargins +
+           ImGui::GetStyle().ScrollbarSize;
 }
 
 void print_central_ui(App& app, Frame& frame, bool has_code) {
