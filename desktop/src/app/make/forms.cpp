@@ -228,6 +228,17 @@ void choose_kind(App& app, PayloadKind kind) {
     app.opened_code.reset();
 }
 
+bool every_field_empty(const Payload& payload) {
+    Payload blank = empty_payload(payload_kind(payload));
+    if (const auto* wifi = std::get_if<Wifi>(&payload)) {
+        std::get<Wifi>(blank).security = wifi->security;
+        std::get<Wifi>(blank).hidden = wifi->hidden;
+    } else if (const auto* payment = std::get_if<Payment>(&payload)) {
+        std::get<Payment>(blank).app = payment->app;
+    }
+    return payload == blank;
+}
+
 std::optional<TextKey> form_error_key(const App& app) {
     if (!app.preview) {
         return std::nullopt;
