@@ -61,19 +61,10 @@ bool headline_color_ui(App& app) {
     ImGui::AlignTextToFramePadding();
     body_label(tr(app.lang, TextKey::HeadlineColor));
     ImGui::SameLine();
-    Rgb& accent = app.sheet.accent;
-    float colour[3] = {accent.r / 255.0f, accent.g / 255.0f, accent.b / 255.0f};
-    if (!ImGui::ColorEdit3("##accent", colour,
-                           ImGuiColorEditFlags_NoInputs | ImGuiColorEditFlags_NoLabel)) {
-        return false;
-    }
-    const auto byte = [](float value) {
-        return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
-    };
-    const Rgb chosen{byte(colour[0]), byte(colour[1]), byte(colour[2])};
-    const bool changed = chosen != accent;
-    accent = chosen;
-    return changed;
+    const Rgb before = app.sheet.accent;
+    color_edit("##accent", app.sheet.accent, tr(app.lang, TextKey::ColorCurrent),
+               tr(app.lang, TextKey::ColorOriginal));
+    return app.sheet.accent != before;
 }
 
 // The wording fields; an edit of the headline or the details is the user's

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "app/fonts.hpp"
+#include "zemlitra/model.hpp"
 
 namespace zemlitra {
 
@@ -37,6 +38,12 @@ bool primary_button(std::string_view label);
 void status_badge_row_ui(const Fonts& fonts, std::string_view text, const ImVec4& color, bool ok);
 // The same status line centred while it fits.
 void notice_frame_ui(const Fonts& fonts, std::string_view text, const ImVec4& color, bool ok);
+
+// A swatch of the colour with an edge; a click opens a picker beside which
+// the colour being picked and the one it began with are shown under the
+// two labels. True when the colour changed.
+bool color_edit(const char* id, Rgb& color, std::string_view current_label,
+                std::string_view original_label);
 
 // A small "×" button; true when clicked.
 inline constexpr const char* kCloseMark = "\xC3\x97";
