@@ -377,6 +377,32 @@ TEST(PanelFit, TheDropHintStaysInsideTheOverlaysOutline) {
     });
 }
 
+// The hint of an unnamed code's name field shows whole, or cut short with
+// "…" inside the field.
+TEST(PanelFit, TheNameHintOfACardFitsItsField) {
+    Tour tour([](App& app) {
+        app.tab = Tab::MyCodes;
+        app.codes = {saved_link("https://a.example", "")};
+    });
+    const std::string ellipsis = "\xE2\x80\xA6";
+    tour.each([&](const std::string& where) {
+        const std::string hint =
+            testing::without_spaces(tr(tour.app().app().lang, TextKey::CodeNameHint));
+        const std::string& drawn = tour.app().drawn_text();
+        const std::size_t at = drawn.find(hint.substr(0, 4));
+        ASSERT_NE(at, std::string::npos) << where;
+        if (drawn.compare(at, hint.size(), hint) == 0) {
+            return;
+        }
+        const std::size_t end = drawn.find(ellipsis, at);
+        ASSERT_NE(end, std::string::npos) << where << ": the hint is cut without an ellipsis";
+        EXPECT_TRUE(hint.starts_with(drawn.substr(at, end - at))) << where;
+        const std::size_t glyph = count_scalars(std::string_view(drawn).substr(0, end));
+        const DrawnGlyph& mark = tour.app().drawn_glyphs()[glyph];
+        EXPECT_LE(mark.max.x, mark.clip.z + kGlyphSlack) << where;
+    });
+}
+
 TEST(PanelFit, SettingsMenuFitsTheWindowAndScrollsToItsLastEntry) {
     Tour tour([](App&) {});
     tour.each([&](const std::string& where) {

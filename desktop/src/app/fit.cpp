@@ -175,6 +175,30 @@ std::string_view without_trailing_spaces(std::string_view line) {
     return line;
 }
 
+std::string text_within(std::string_view text, float width) {
+    const auto width_of = [](std::string_view part) {
+        return ImGui::CalcTextSize(part.data(), part.data() + part.size()).x;
+    };
+    if (width_of(text) <= width) {
+        return std::string(text);
+    }
+    constexpr std::string_view kEllipsis = "\xE2\x80\xA6";
+    const float room = width - width_of(kEllipsis);
+    std::size_t end = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t next = at + decode_utf8(text, at).length;
+        if (width_of(text.substr(0, next)) > room) {
+            break;
+        }
+        end = at = next;
+    }
+    return std::string(without_trailing_spaces(text.substr(0, end))) + std::string(kEllipsis);
+}
+
+std::string hint_within(std::string_view hint, float width) {
+    return text_within(hint, width - 2.0f * ImGui::GetStyle().FramePadding.x);
+}
+
 float button_width(const char* label) {
     return ImGui::CalcTextSize(label, nullptr, true).x + 2.0f * ImGui::GetStyle().FramePadding.x;
 }

@@ -29,6 +29,12 @@ std::string_view without_trailing_spaces(std::string_view line);
 // at `width` (the rest of the region's width when 0), as one item.
 void text_wrapped(std::string_view text, float width = 0.0f);
 
+// The text as it fits `width` in the current font: whole, or cut after a
+// character and ended with "…".
+std::string text_within(std::string_view text, float width);
+// The hint of a one-line field `width` wide, frame included, as it fits.
+std::string hint_within(std::string_view hint, float width);
+
 // The width of a framed button with this label.
 float button_width(const char* label);
 // The width of a radio button with this label.

@@ -123,7 +123,8 @@ bool text_field(std::string_view label, std::string& text, std::string_view hint
     field_label(label);
     ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(8.0f, 6.0f));
     ImGui::SetNextItemWidth(-FLT_MIN);
-    const bool changed = ImGui::InputTextWithHint("##field", std::string(hint).c_str(), &text);
+    const std::string shown = hint_within(hint, ImGui::GetContentRegionAvail().x);
+    const bool changed = ImGui::InputTextWithHint("##field", shown.c_str(), &text);
     ImGui::PopStyleVar();
     ImGui::PopID();
     return changed;

@@ -62,7 +62,8 @@ void code_card_closure(App& app, std::size_t index, CardRequests& requests) {
     ImGui::PopStyleColor();
     centre_in_card(left, kNameWidth);
     ImGui::SetNextItemWidth(kNameWidth);
-    ImGui::InputTextWithHint("##name", tr(app.lang, TextKey::CodeNameHint).data(), &code.name);
+    ImGui::InputTextWithHint(
+        "##name", hint_within(tr(app.lang, TextKey::CodeNameHint), kNameWidth).c_str(), &code.name);
     if (ImGui::IsItemDeactivated()) {
         requests.name_changed = true;
     }
