@@ -158,6 +158,19 @@ TEST_F(FormErrors, EachContentErrorIsWordedUnderTheFormAndInThePreviewBox) {
     }
 }
 
+TEST_F(MakeTest, LatitudeAndLongitudeStandSideBySideOnOneLine) {
+    app().design.payload = Location{};
+    next_frame();
+    const auto latitude = side_panel_position("Latitude");
+    const auto longitude = side_panel_position("Longitude");
+    const auto lat_hint = side_panel_position("30.6954");
+    const auto lng_hint = side_panel_position("88.0399");  // a digit, as "3" is
+    ASSERT_TRUE(latitude && longitude && lat_hint && lng_hint);
+    EXPECT_EQ(latitude->y, longitude->y);
+    EXPECT_EQ(lat_hint->y, lng_hint->y);
+    EXPECT_GT(longitude->x, lat_hint->x + 100.0f) << "in a column of its own";
+}
+
 TEST_F(FormErrors, AnEmptyFormOfAnyKindShowsNoTextUnderItAndAsksToBeFilledIn) {
     for (std::size_t i = 0; i < kPayloadKindCount; ++i) {
         const auto kind = static_cast<PayloadKind>(i);

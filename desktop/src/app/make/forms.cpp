@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include <array>
 #include <string>
@@ -109,13 +110,21 @@ std::string handle_hint(PaymentApp app) {
     return {};
 }
 
-void latitude_field_ui(Lang lang, std::string& lat) {
+// Starts the next column of the table at its top. The toolkit carries the
+// text offset of a cell's last line, here a field's frame, into the next
+// cell of the row, which would push that cell's label down.
+void next_column_from_top() {
     ImGui::TableNextColumn();
+    ImGui::GetCurrentWindow()->DC.CurrLineTextBaseOffset = 0.0f;
+}
+
+void latitude_field_ui(Lang lang, std::string& lat) {
+    next_column_from_top();
     text_field(tr(lang, TextKey::Latitude), lat, "30.6954");
 }
 
 void longitude_field_ui(Lang lang, std::string& lng) {
-    ImGui::TableNextColumn();
+    next_column_from_top();
     text_field(tr(lang, TextKey::Longitude), lng, "-88.0399");
 }
 
