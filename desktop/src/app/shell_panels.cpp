@@ -1,5 +1,7 @@
 #include "app/shell_panels.hpp"
 
+#include <imgui_internal.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -179,6 +181,18 @@ void toast_label_ui(App& app, const Toast& toast, float screen_width) {
     }
 }
 
+// A panel scrolled past the end of content that just got shorter keeps its
+// position within it only from the next frame on: that frame is asked for
+// at once.
+void keep_scroll_within_content(Frame& frame) {
+    const ImGuiWindow& window = *ImGui::GetCurrentWindow();
+    const float content = window.DC.CursorMaxPos.y - window.DC.CursorStartPos.y;
+    const float most = content + 2.0f * window.WindowPadding.y - window.InnerRect.GetHeight();
+    if (window.Scroll.y > std::max(0.0f, most) + 1.0f) {
+        frame.request_repaint();
+    }
+}
+
 }  // namespace
 
 void loading_frame_ui(App& app, Frame& frame) {
@@ -212,6 +226,7 @@ float side_panel(const char* id, float width, App& app, Frame& frame, void (*bod
     if (begin_panel(id, ImVec2(0, top), ImVec2(outer, std::max(0.0f, body_bottom() - top)),
                     page_fill_color(), ImVec2(14.0f, 14.0f), kPanelFlags)) {
         body(app, frame);
+        keep_scroll_within_content(frame);
     }
     ImGui::End();
     return outer;
@@ -223,6 +238,7 @@ void central_panel(const char* id, float left, App& app, Frame& frame, void (*bo
     const ImVec2 size(std::max(0.0f, display_size().x - left), std::max(0.0f, body_bottom() - top));
     if (begin_panel(id, pos, size, page_fill_color(), ImVec2(18.0f, 18.0f), kPanelFlags)) {
         body(app, frame);
+        keep_scroll_within_content(frame);
     }
     ImGui::End();
 }
