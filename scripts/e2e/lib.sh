@@ -189,9 +189,9 @@ e2e_type() { xdotool type --delay 30 -- "$1"; }
 # e2e_key KEY...: key presses such as ctrl+s or Return.
 e2e_key() { xdotool key --delay 60 "$@"; }
 
-# A visible window of the display other than the program's main window.
+# A visible window of the program other than its main window: a dialog.
 e2e_other_window() {
-    for id in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
+    for id in $(xdotool search --all --onlyvisible --pid "$e2e_app_pid" --name "" 2>/dev/null); do
         if [ "$id" != "$e2e_window" ] && [ -n "$(xdotool getwindowname "$id" 2>/dev/null)" ]; then
             echo "$id"
             return 0

@@ -1,5 +1,6 @@
 #include "platform/gtk_platform.hpp"
 
+#include <SDL.h>
 #include <gtk/gtk.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -189,9 +190,14 @@ class GtkPlatform final : public Platform {
   private:
     static GtkClipboard* clipboard() { return gtk_clipboard_get(GDK_SELECTION_CLIPBOARD); }
 
-    // Lets the closed dialog leave the screen before the caller goes on.
+    // Lets the closed dialog leave the screen before the caller goes on. The
+    // keys let go while the dialog had the keyboard never reach the window,
+    // and without a window manager no change of focus tells SDL either: a key
+    // would stay held and its next press would count as a repeat. Every key
+    // counts as let go instead.
     std::optional<std::filesystem::path> finish(std::optional<std::filesystem::path> chosen) {
         pump();
+        SDL_ResetKeyboard();
         return chosen;
     }
 
