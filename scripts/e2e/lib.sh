@@ -121,6 +121,22 @@ e2e_screenshot() {
     import -window "$e2e_window" "$1" || e2e_fail "screenshot failed"
 }
 
+# e2e_settled_screenshot FILE: the program's window once two screenshots in
+# a row are alike, within 5 s.
+e2e_settled_screenshot() {
+    e2e_screenshot "$1"
+    tries=50
+    while [ "$tries" -gt 0 ]; do
+        sleep 0.1
+        e2e_screenshot "$e2e_work/settling.png"
+        changed=$(compare -metric AE "$1" "$e2e_work/settling.png" null: 2>&1 || true)
+        [ "${changed%% *}" = 0 ] && return 0
+        cp "$e2e_work/settling.png" "$1"
+        tries=$((tries - 1))
+    done
+    e2e_fail "the window never stood still"
+}
+
 # e2e_count_colour FILE GEOMETRY COLOUR: pixels of the colour (#RRGGBB) in
 # the region (WxH+X+Y) of the picture.
 e2e_count_colour() {

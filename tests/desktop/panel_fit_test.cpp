@@ -274,6 +274,11 @@ TEST(PanelFit, PrintTabWithASheetFits) {
     tour.each([&](const std::string& where) {
         ASSERT_TRUE(tour.app().app().sheet_texture) << where;
         EXPECT_TRUE(tour.shows(TextKey::SavePdf)) << where;
+        // A label cut at the panel's edge loses the glyphs past it.
+        for (const TextKey key : {TextKey::Sign, TextKey::TableTent, TextKey::Flyers,
+                                  TextKey::MiniSigns, TextKey::BusinessCards, TextKey::Stickers}) {
+            EXPECT_TRUE(tour.shows(key)) << where << ": " << tr(Lang::En, key);
+        }
         EXPECT_GE(drawn_width(tour.app().app().sheet_texture->id()),
                   ImGui::GetIO().DisplaySize.x / 3.0f - kSlack)
             << where << ": the sheet preview is narrower than a third of the window";

@@ -43,7 +43,7 @@ void body_label(std::string_view text) {
 // A radio button that sets `value` to `choice`; true when it changed it.
 template <class T>
 bool choice_button(const char* label, T& value, T choice) {
-    if (ImGui::RadioButton(label, value == choice) && value != choice) {
+    if (wrapped_radio_button(label, value == choice) && value != choice) {
         value = choice;
         return true;
     }
@@ -98,7 +98,7 @@ bool sheet_settings_ui(App& app) {
     quick_wording_chips_ui(app.lang, app.sheet.headline, app.wording_edited, changed);
     changed |= wording_fields_ui(app);
     changed |= headline_color_ui(app);
-    changed |= ImGui::Checkbox(tr(app.lang, TextKey::CutFoldLines).data(), &app.sheet.guides);
+    changed |= wrapped_checkbox(tr(app.lang, TextKey::CutFoldLines).data(), &app.sheet.guides);
     return changed;
 }
 
