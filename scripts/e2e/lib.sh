@@ -181,6 +181,16 @@ e2e_colour_centre() {
 # colour #D9821A once the splash is over.
 e2e_top_bar_shown() { e2e_shows "$e2e_work/bar.png" 930x80+250+0 '#D9821A' 1000; }
 
+# e2e_type_link LINK SHOT: the link typed into the Web address field of the
+# Make tab at the usual window size, until its code scans perfectly: the
+# green verdict under the preview, kept in SHOT.
+e2e_type_link() {
+    e2e_click 200 290
+    e2e_type "$1"
+    e2e_until 20 e2e_shows "$2" 752x200+428+560 '#1F8A4C' 150 ||
+        e2e_fail "the green 'Scans perfectly' notice never showed"
+}
+
 # e2e_log_has TEXT: a line of the log holds the text.
 e2e_log_has() { grep -qF -- "$1" "$(e2e_log_file)" 2>/dev/null; }
 

@@ -7,7 +7,6 @@ E2E_NAME=make
 . "$(dirname "$0")/lib.sh"
 
 LINK="https://example.com/menu"
-GREEN='#1F8A4C'   # the verdict's badge and text in the light look
 ACCENT='#D9821A'  # the fill of the primary buttons
 
 e2e_begin
@@ -16,11 +15,7 @@ shot="$e2e_work/shot.png"
 out="$e2e_work/out"
 mkdir -p "$out"
 
-# The Web address field of the Link form, the form shown at start.
-e2e_click 200 290
-e2e_type "$LINK"
-
-e2e_until 20 e2e_shows "$shot" 752x200+428+560 "$GREEN" 150 || e2e_fail "the green 'Scans perfectly' notice never showed"
+e2e_type_link "$LINK" "$shot"
 [ -z "${E2E_KEEP:-}" ] || cp "$shot" "$E2E_KEEP/make-scans-perfectly.png"
 
 # Save PNG: the accent-filled button of the export row, under the verdict.

@@ -7,7 +7,6 @@ set -eu
 E2E_NAME=slow_dialogs
 . "$(dirname "$0")/lib.sh"
 
-GREEN='#1F8A4C'   # the verdict's badge and text in the light look
 AMBER='#B45309'   # a warning toast's text in the light look
 WHITE='#FFFFFF'   # a toast's fill in the light look
 # Inside the toast, below the export row.
@@ -19,10 +18,7 @@ shot="$e2e_work/shot.png"
 out="$e2e_work/out"
 mkdir -p "$out"
 
-e2e_click 200 290
-e2e_type "https://example.com/menu"
-e2e_until 20 e2e_shows "$shot" 752x200+428+560 "$GREEN" 150 ||
-    e2e_fail "the green 'Scans perfectly' notice never showed"
+e2e_type_link "https://example.com/menu" "$shot"
 [ "$(e2e_count_colour "$shot" "$TOAST" "$WHITE")" -eq 0 ] ||
     e2e_fail "the toast's place is white before any toast"
 
