@@ -6,37 +6,16 @@
 #include <cmath>
 #include <string>
 
-#include "app/app.hpp"
-#include "desktop/headless_app.hpp"
-#include "support/temp_dir.hpp"
+#include "bench_app.hpp"
 #include "zemlitra/library.hpp"
 #include "zemlitra/picture.hpp"
 
 namespace zemlitra {
 namespace {
 
+using bench::BenchApp;
+
 constexpr int kCodes = 100;
-
-// A running App past its splash, its frames not read back.
-class BenchApp {
-  public:
-    BenchApp() {
-        headless_.read_back_text = false;
-        frame();
-        now_ = 1.0;
-        frame();
-    }
-    App& app() { return headless_.app(); }
-    void frame() {
-        now_ += 0.016;
-        headless_.frame_at(now_);
-    }
-
-  private:
-    testing::TempDir dir_;
-    testing::HeadlessApp headless_{dir_.path()};
-    double now_ = 0.0;
-};
 
 // A photograph-like 512 px picture with grain, prepared as a logo.
 Bytes logo_512() {
@@ -78,7 +57,7 @@ void typing_a_link(benchmark::State& state) {
 }
 BENCHMARK(typing_a_link)->Unit(benchmark::kMillisecond);
 
-// The first My codes frame: every thumbnail is rendered.
+// The first My codes frame: the thumbnails that fit its time are rendered.
 void my_codes_first_frame(benchmark::State& state) {
     BenchApp bench;
     bench.app().codes = saved_codes(std::nullopt);

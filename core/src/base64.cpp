@@ -1,6 +1,8 @@
 #include "zemlitra/base64.hpp"
 
+#include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace zemlitra {
 
@@ -8,6 +10,14 @@ namespace {
 
 constexpr std::string_view kAlphabet =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+// The two characters of every 12-bit value: half a group of three bytes.
+constexpr auto kPairs = [] {
+    std::array<std::array<char, 2>, 4096> pairs{};
+    for (std::size_t value = 0; value < pairs.size(); ++value)
+        pairs[value] = {kAlphabet[value >> 6], kAlphabet[value & 63]};
+    return pairs;
+}();
 
 // The 6-bit value of an alphabet character, or -1.
 int sextet(char c) {
@@ -35,8 +45,12 @@ void append_base64(std::string& out, std::span<const std::uint8_t> bytes) {
             *to++ = i < count ? kAlphabet[(group >> (18 - 6 * i)) & 63] : '=';
     };
     std::size_t i = 0;
-    for (; i + 3 <= bytes.size(); i += 3)
-        put((bytes[i] << 16) | (bytes[i + 1] << 8) | bytes[i + 2], 4);
+    for (; i + 3 <= bytes.size(); i += 3) {
+        const std::uint32_t group = (bytes[i] << 16) | (bytes[i + 1] << 8) | bytes[i + 2];
+        std::memcpy(to, kPairs[group >> 12].data(), 2);
+        std::memcpy(to + 2, kPairs[group & 0xFFF].data(), 2);
+        to += 4;
+    }
     const std::size_t rest = bytes.size() - i;
     if (rest == 1)
         put(bytes[i] << 16, 2);

@@ -101,6 +101,21 @@ void write_list(JsonWriter& json, const std::vector<Item>& items, Write write) {
     json.end_array();
 }
 
+// Room for the whole file at once: its logos in base64 and a few hundred
+// bytes for everything else of each code or kit.
+std::size_t expected_size(const Library& library) {
+    constexpr std::size_t kRecordBytes = 512;
+    std::size_t size = kRecordBytes * (1 + library.codes.size() + library.kits.size());
+    const auto add_logo = [&size](const std::optional<Bytes>& logo) {
+        size += logo ? (logo->size() + 2) / 3 * 4 : 0;
+    };
+    for (const Design& code : library.codes)
+        add_logo(code.logo_png);
+    for (const BrandKit& kit : library.kits)
+        add_logo(kit.logo_png);
+    return size;
+}
+
 }  // namespace
 
 Expected<std::string, std::string> serialize_library_pretty(const Library& library) {
@@ -108,6 +123,7 @@ Expected<std::string, std::string> serialize_library_pretty(const Library& libra
         return unexpected(std::string("path contains invalid UTF-8 characters"));
     }
     std::string out;
+    out.reserve(expected_size(library));
     JsonWriter json(out, JsonWriter::Layout::Pretty);
     json.begin_object();
     json.key("schema");

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -69,14 +70,39 @@ std::optional<std::string> copy_private_file(const fs::path& from, const fs::pat
     return write_private_file(to, *bytes);
 }
 
+// What saves cut off by a kill or a crash left: temporaries of the library
+// and of its backup. Called with the save lock held, so that no running
+// copy is writing them.
+void remove_save_leftovers(const fs::path& file) {
+    remove_leftover_temporaries(file);
+    remove_leftover_temporaries(backup_file(file));
+}
+
+// A regular file that only its owner may read or write.
+bool private_regular_file(const fs::path& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 077) == 0;
+}
+
+// The earlier library becomes the backup. When it is a private file of its
+// own, the backup is that file under a second name, which copies nothing;
+// otherwise, or where that fails, a private copy of it.
+std::optional<std::string> back_up(const fs::path& file) {
+    const fs::path backup = backup_file(file);
+    if (private_regular_file(file) && !link_over(file, backup))
+        return std::nullopt;
+    return copy_private_file(file, backup);
+}
+
 bool file_exists(const fs::path& path) {
     std::error_code error;
     return fs::exists(fs::symlink_status(path, error));
 }
 
-// An advisory lock on the data folder's lock file, held for one save, so
-// that the saves of several running copies follow one another whole. A lock
-// that cannot be taken does not stop the save.
+// An advisory lock on the data folder's lock file, held for one save (or
+// the clean-up at start-up), so that the saves of several running copies
+// follow one another whole. A lock that cannot be taken does not stop the
+// save.
 class SaveLock {
   public:
     explicit SaveLock(const fs::path& dir)
@@ -134,6 +160,10 @@ LibraryStore::LibraryStore(fs::path data_dir) : data_dir_(std::move(data_dir)) {
 
 StartupLibrary LibraryStore::load_at_startup(std::chrono::system_clock::time_point now) {
     const fs::path file = library_file(data_dir_);
+    {
+        const SaveLock lock(data_dir_);
+        remove_save_leftovers(file);
+    }
     LoadOutcome outcome = load_library(file);
     if (auto* library = std::get_if<Library>(&outcome))
         return {std::move(*library), std::nullopt};
@@ -192,13 +222,14 @@ std::optional<std::string> LibraryStore::write_files(const Library& library) {
 
     const fs::path file = library_file(data_dir_);
     const SaveLock lock(data_dir_);
+    remove_save_leftovers(file);
     if (pending_set_aside_ && file_exists(file)) {
         if (auto failed = copy_private_file(file, *pending_set_aside_))
             return failed;
     }
     if (!skip_next_backup_ && file_exists(file)) {
         // A backup that cannot be made does not stop the save.
-        copy_private_file(file, backup_file(file));
+        back_up(file);
     }
     return write_private_file(file, *text);
 }

@@ -3,7 +3,8 @@
 # input through xdotool. Source it, then call e2e_begin.
 #
 # Every test waits for conditions (a window, a log line, a file, pixels on a
-# screenshot); none sleeps for a fixed long time.
+# screenshot); none sleeps for a fixed long time, and every wait and every
+# process started ends within a time limit.
 
 E2E_BINARY=${E2E_BINARY:-build/desktop/zemlitra}
 e2e_work=""
@@ -28,12 +29,21 @@ e2e_fail() {
 
 e2e_cleanup() {
     for pid in $e2e_helper_pids; do
-        kill "$pid" 2>/dev/null || true
+        e2e_end_process "$pid"
     done
-    [ -n "$e2e_app_pid" ] && kill "$e2e_app_pid" 2>/dev/null || true
-    [ -n "$e2e_xvfb_pid" ] && kill "$e2e_xvfb_pid" 2>/dev/null || true
+    e2e_end_process "$e2e_app_pid"
+    e2e_end_process "$e2e_xvfb_pid"
     [ -n "$e2e_work" ] && rm -rf "$e2e_work"
 }
+
+# e2e_end_process PID: SIGTERM, and SIGKILL when the process is still there
+# 5 s later (a program stuck in a system call never sees its SIGTERM).
+e2e_end_process() {
+    [ -n "$1" ] && kill "$1" 2>/dev/null || return 0
+    e2e_until 5 e2e_process_ended "$1" || kill -KILL "$1" 2>/dev/null || true
+}
+
+e2e_process_ended() { ! kill -0 "$1" 2>/dev/null; }
 
 # e2e_until SECONDS COMMAND...: runs COMMAND every 0.1 s until it succeeds.
 e2e_until() {
@@ -85,13 +95,16 @@ e2e_start_app() {
         LANG=en_US.UTF-8 GTK_THEME=Adwaita "$@" "$E2E_BINARY" >>"$e2e_work/app.out" 2>&1 &
     e2e_app_pid=$!
     e2e_window=$(timeout 20 xdotool search --sync --onlyvisible --class Tarnquill.Zemlitra |
-        head -n 1) || e2e_fail "no window with the class Tarnquill.Zemlitra appeared"
+        head -n 1)
+    [ -n "$e2e_window" ] || e2e_fail "no window with the class Tarnquill.Zemlitra appeared"
     e2e_until 20 e2e_top_bar_shown || e2e_fail "the top bar never showed"
     # SDL takes a move to 0,0 as no move at all when no other came before
     # it, and would then put every click off by its first position; a step
     # through 1,1 makes it see both.
-    xdotool windowmove --sync "$e2e_window" 1 1
-    xdotool windowmove --sync "$e2e_window" 0 0
+    for position in "1 1" "0 0"; do
+        timeout 10 xdotool windowmove --sync "$e2e_window" $position ||
+            e2e_fail "the window did not move to $position"
+    done
 }
 
 # Ends the program with SIGTERM and checks that it ended well.
@@ -103,7 +116,7 @@ e2e_stop_app() {
     e2e_window=""
 }
 
-e2e_app_ended() { ! kill -0 "$e2e_app_pid" 2>/dev/null; }
+e2e_app_ended() { e2e_process_ended "$e2e_app_pid"; }
 
 # e2e_resize_window WIDTH HEIGHT: the program's window at that inner size,
 # waited for on its screenshots.
@@ -230,7 +243,9 @@ e2e_other_window() {
 e2e_wait_dialog() {
     e2e_until 20 e2e_other_window >/dev/null || e2e_fail "no file dialog appeared"
     dialog=$(e2e_other_window)
-    xdotool windowactivate --sync "$dialog" 2>/dev/null || xdotool windowfocus --sync "$dialog"
+    timeout 10 xdotool windowactivate --sync "$dialog" 2>/dev/null ||
+        timeout 10 xdotool windowfocus --sync "$dialog" ||
+        e2e_fail "the file dialog did not take the keyboard"
 }
 
 e2e_no_dialog() { ! e2e_other_window >/dev/null; }

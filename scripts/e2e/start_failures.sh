@@ -11,9 +11,13 @@ e2e_begin
 
 # No display at all, as over SSH.
 status=0
-env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_DATA_HOME="$e2e_work/data" \
-    LANG=en_US.UTF-8 "$E2E_BINARY" >"$e2e_work/app.out" 2>"$e2e_work/app.err" || status=$?
-[ "$status" -ne 0 ] || e2e_fail "ended with a success status without a display"
+timeout --kill-after=5 20 env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER \
+    XDG_DATA_HOME="$e2e_work/data" LANG=en_US.UTF-8 "$E2E_BINARY" \
+    >"$e2e_work/app.out" 2>"$e2e_work/app.err" || status=$?
+case "$status" in
+    0) e2e_fail "ended with a success status without a display" ;;
+    124 | 137) e2e_fail "still running after 20 s without a display" ;;
+esac
 grep -q '^Zemlitra: window system error: ' "$e2e_work/app.err" ||
     e2e_fail "standard error does not give the reason: $(cat "$e2e_work/app.err")"
 e2e_log_has "ERROR window system error: " || e2e_fail "the log does not give the reason"
@@ -34,9 +38,11 @@ box_window() {
     return 1
 }
 
-# fatal_box_width NAME=VALUE...: the width of the fatal-error box that a
-# window system which cannot start brings up; the box is then closed with
-# Return and the program must end with a failure status.
+# fatal_box_width NAME=VALUE...: box_width becomes the width of the
+# fatal-error box that a window system which cannot start brings up; the box
+# is then closed with Return and the program must end with a failure status.
+# (It runs in this shell, not in a subshell, so that a failure still ends the
+# program it started.)
 fatal_box_width() {
     env -u LC_ALL -u LC_CTYPE -u LC_MESSAGES XDG_DATA_HOME="$e2e_work/data" \
         SDL_VIDEODRIVER=unavailable "$@" "$E2E_BINARY" >>"$e2e_work/app.out" 2>&1 &
@@ -44,9 +50,9 @@ fatal_box_width() {
     e2e_until 20 box_window >/dev/null || e2e_fail "no fatal-error box appeared ($*)"
     box=$(box_window)
     eval "$(xdotool getwindowgeometry --shell "$box")"
-    echo "$WIDTH"
+    box_width=$WIDTH
     # Return presses the default button, wherever the box's fonts put it.
-    xdotool windowfocus --sync "$box" 2>/dev/null || true
+    timeout 10 xdotool windowfocus --sync "$box" 2>/dev/null || true
     xdotool key --window "$box" Return
     e2e_until 10 e2e_app_ended || e2e_fail "the box did not close on Return ($*)"
     status=0
@@ -57,8 +63,10 @@ fatal_box_width() {
 
 # German, whose text has an sz, under a locale that is not installed and
 # under one that is.
-unknown=$(fatal_box_width LANG=de_ZZ.UTF-8)
-installed=$(fatal_box_width LANG=de_ZZ.UTF-8 LC_ALL=C.UTF-8)
+fatal_box_width LANG=de_ZZ.UTF-8
+unknown=$box_width
+fatal_box_width LANG=de_ZZ.UTF-8 LC_ALL=C.UTF-8
+installed=$box_width
 [ "$unknown" -eq "$installed" ] ||
     e2e_fail "the box is $unknown px wide under an unknown locale and $installed px otherwise"
 # A window under a locale that is not installed: the program set the

@@ -64,5 +64,20 @@ TEST(Base64, RoundTripsEveryByteAndLength) {
     }
 }
 
+TEST(Base64, RoundTripsEveryValueOfEachHalfOfAGroup) {
+    // Group k holds k in its first 12 bits and again in its last 12.
+    Bytes groups;
+    for (std::uint32_t k = 0; k < 4096; ++k) {
+        const std::uint32_t group = k << 12 | k;
+        groups.push_back(static_cast<std::uint8_t>(group >> 16));
+        groups.push_back(static_cast<std::uint8_t>(group >> 8));
+        groups.push_back(static_cast<std::uint8_t>(group));
+    }
+    const std::string encoded = base64_encode(groups);
+    EXPECT_EQ(encoded.substr(0, 8), "AAAAABAB");
+    EXPECT_EQ(encoded.substr(encoded.size() - 4), "////");
+    EXPECT_EQ(base64_decode(encoded), groups);
+}
+
 }  // namespace
 }  // namespace zemlitra

@@ -3,6 +3,7 @@
 #include "app/tabs.hpp"
 #include "desktop/app_fixture.hpp"
 #include "desktop/log_capture.hpp"
+#include "desktop/special_files.hpp"
 #include "support/files.hpp"
 
 namespace zemlitra {
@@ -63,6 +64,19 @@ TEST_F(OpenBatchFile, AnUnreadableFileIsLoggedAndGivesAToast) {
     EXPECT_EQ(log_.records()[0].target, "Zemlitra::app::batch");
     EXPECT_EQ(log_.records()[0].level, spdlog::level::warn);
     EXPECT_EQ(log_.records()[0].message, "open " + path.string() + ": No such file or directory");
+}
+
+TEST_F(OpenBatchFile, WhatIsNotARegularFileIsRefusedAtOnceLoggedAndGivesAToast) {
+    const testing::ReadAlarm alarm;
+    for (const auto& path : testing::special_files(temp_.path(), "csv")) {
+        app().batch_input = "kept";
+        app().toast.reset();
+        open(path);
+        expect_cannot_use();
+        EXPECT_TRUE(log_.logged("Zemlitra::app::batch", spdlog::level::warn,
+                                "open " + path.string() + ": Not a regular file"))
+            << path;
+    }
 }
 
 TEST_F(OpenBatchFile, ACancelledDialogChangesNothing) {

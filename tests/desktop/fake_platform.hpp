@@ -4,6 +4,7 @@
 // program asked of it.
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -71,26 +72,42 @@ class FakePlatform final : public Platform {
 };
 
 // Hands out distinct ids, counts the live ones and keeps the width of every
-// picture uploaded.
+// picture uploaded. With `keep_pixels` it holds a copy of each live picture,
+// as a graphics driver that draws from main memory does.
 class FakeTextures final : public TextureLoader {
   public:
     int live = 0;
     std::vector<std::uint32_t> upload_widths;
+    bool keep_pixels = false;
 
     // Uploads of pictures of this width so far.
     long uploads_of_width(std::uint32_t width) const {
         return std::count(upload_widths.begin(), upload_widths.end(), width);
     }
 
+    // The picture of a live texture, kept with `keep_pixels`.
+    const Bitmap* picture(ImTextureID id) const {
+        const auto found = pictures_.find(id);
+        return found == pictures_.end() ? nullptr : &found->second;
+    }
+
     ImTextureID upload(const Bitmap& rgba) override {
         ++live;
         upload_widths.push_back(rgba.width);
-        return reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(++next_));
+        const auto id = reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(++next_));
+        if (keep_pixels) {
+            pictures_.emplace(id, rgba);
+        }
+        return id;
     }
-    void release(ImTextureID) override { --live; }
+    void release(ImTextureID id) override {
+        --live;
+        pictures_.erase(id);
+    }
 
   private:
     std::uintptr_t next_ = 0;
+    std::map<ImTextureID, Bitmap> pictures_;
 };
 
 }  // namespace zemlitra::testing

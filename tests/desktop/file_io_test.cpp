@@ -9,6 +9,7 @@
 #include <csignal>
 #include <string>
 
+#include "desktop/special_files.hpp"
 #include "support/files.hpp"
 #include "support/temp_dir.hpp"
 
@@ -46,19 +47,68 @@ class ReplaceFile : public ::testing::Test {
     fs::path target_ = dir_ / "menu.png";
 };
 
-TEST_F(ReplaceFile, WritesTheBytesWithTheModeOfItsKind) {
+TEST_F(ReplaceFile, WritesANewFileWithTheModeOfItsKind) {
     struct Case {
         FileAccess access;
         unsigned mode;
     };
     for (const Case& c :
          {Case{FileAccess::Private, 0600u}, Case{FileAccess::Shared, 0666u & ~current_umask()}}) {
+        fs::remove(target_);
         ASSERT_FALSE(replace_file(target_, "first", c.access));
         ASSERT_FALSE(replace_file(target_, "second, longer", c.access));
         EXPECT_EQ(read_file(target_), "second, longer");
         EXPECT_EQ(mode_of(target_), c.mode);
         EXPECT_EQ(strays(), 0);
     }
+}
+
+TEST_F(ReplaceFile, ASharedFileKeepsThePermissionsOfTheFileItReplaces) {
+    for (const unsigned mode : {0600u, 0640u, 0604u}) {
+        write_file(target_, "old");
+        fs::permissions(target_, fs::perms(mode));
+        ASSERT_FALSE(replace_file(target_, "new", FileAccess::Shared));
+        EXPECT_EQ(read_file(target_), "new");
+        EXPECT_EQ(mode_of(target_), mode);
+    }
+    fs::permissions(target_, fs::perms(0644));
+    ASSERT_FALSE(replace_file(target_, "private", FileAccess::Private));
+    EXPECT_EQ(mode_of(target_), 0600u);
+}
+
+TEST_F(ReplaceFile, ASymbolicLinkIsReplacedByAFileWithThePermissionsOfWhatItPointedTo) {
+    const fs::path linked = temp_.path() / "elsewhere.png";
+    write_file(linked, "linked");
+    fs::permissions(linked, fs::perms(0600));
+    fs::create_symlink(linked, target_);
+    ASSERT_FALSE(replace_file(target_, "new", FileAccess::Shared));
+    EXPECT_FALSE(fs::is_symlink(target_));
+    EXPECT_EQ(read_file(target_), "new");
+    EXPECT_EQ(mode_of(target_), 0600u);
+    EXPECT_EQ(read_file(linked), "linked");
+}
+
+TEST_F(ReplaceFile, RemovesTheLeftoversOfItsOwnTargetOnly) {
+    const fs::path leftovers[] = {dir_ / ".menu.png.a1B2c3", dir_ / ".menu.png.XXXXXX"};
+    const fs::path others[] = {
+        dir_ / ".menu.png.a1B2c",      dir_ / ".menu.png.a1B2c3d", dir_ / ".menu.png.a1-2c3",
+        dir_ / "menu.png.a1B2c3",      dir_ / ".menu.svg.a1B2c3",  dir_ / ".menu.png",
+        dir_ / ".menu.png.bak.a1B2c3", dir_ / ".menu.pn.a1B2c3",
+    };
+    for (const fs::path& path : leftovers)
+        write_file(path, "cut off");
+    for (const fs::path& path : others)
+        write_file(path, "keep");
+    fs::create_directory(dir_ / ".menu.png.Folder");
+    fs::create_symlink(dir_ / "menu.png.a1B2c3", dir_ / ".menu.png.Linked");
+
+    ASSERT_FALSE(replace_file(target_, "new", FileAccess::Shared));
+    for (const fs::path& path : leftovers)
+        EXPECT_FALSE(fs::exists(path)) << path;
+    for (const fs::path& path : others)
+        EXPECT_EQ(read_file(path), "keep") << path;
+    EXPECT_TRUE(fs::is_directory(dir_ / ".menu.png.Folder"));
+    EXPECT_TRUE(fs::is_symlink(dir_ / ".menu.png.Linked"));
 }
 
 TEST_F(ReplaceFile, EmptyBytesMakeAnEmptyFile) {
@@ -103,6 +153,23 @@ TEST_F(ReplaceFile, WriteCutOffHalfWayKeepsTheEarlierFileWhole) {
     EXPECT_EQ(strays(), 0);
 }
 
+TEST(LinkOver, GivesTheFileASecondNameInPlaceOfTheOldOne) {
+    const testing::TempDir temp;
+    const fs::path file = temp.path() / "codes.json";
+    const fs::path second = temp.path() / "codes.json.bak";
+    write_file(file, "the library");
+    write_file(second, "an older library");
+    ASSERT_FALSE(link_over(file, second));
+    EXPECT_EQ(read_file(second), "the library");
+    EXPECT_TRUE(fs::equivalent(file, second)) << "nothing was copied";
+    ASSERT_FALSE(link_over(file, second)) << "a name the file has already";
+
+    EXPECT_EQ(link_over(temp.path() / "missing", second), std::errc::no_such_file_or_directory);
+    EXPECT_EQ(read_file(second), "the library") << "a failure leaves the old name";
+    EXPECT_EQ(std::distance(fs::directory_iterator(temp.path()), fs::directory_iterator()), 2)
+        << "no temporary stays";
+}
+
 TEST(ReadWholeFile, ReadsEveryByteOrReportsTheError) {
     testing::TempDir temp;
     const std::string bytes(200000, '\0');
@@ -122,6 +189,24 @@ TEST(ReadFileWithin, ReadsUpToTheLimitAndLeavesLargerFilesUnread) {
     EXPECT_EQ(read_file_within(temp.path() / "huge", 1 << 20).error(), std::errc::file_too_large);
     EXPECT_EQ(read_file_within(temp.path() / "none", 10).error(),
               std::errc::no_such_file_or_directory);
+}
+
+TEST(ReadFileWithin, RefusesWhatIsNotARegularFileWithoutWaitingOrReading) {
+    testing::TempDir temp;
+    const testing::ReadAlarm alarm;
+    for (const fs::path& path : testing::special_files(temp.path(), "png"))
+        EXPECT_EQ(read_file_within(path, 1 << 20).error(), not_a_regular_file()) << path;
+    EXPECT_EQ(not_a_regular_file().message(), "Not a regular file");
+}
+
+// The kernel reports a size of 0 for the files of /proc, which hold more.
+TEST(ReadFileWithin, TheLimitHoldsForTheBytesReadWhateverTheReportedSize) {
+    const fs::path status = "/proc/self/status";
+    ASSERT_EQ(fs::file_size(status), 0u);
+    const auto whole = read_file_within(status, 1 << 20);
+    ASSERT_TRUE(whole);
+    EXPECT_GT(whole->size(), 100u);
+    EXPECT_EQ(read_file_within(status, 100).error(), std::errc::file_too_large);
 }
 
 }  // namespace

@@ -31,44 +31,78 @@ std::map<std::pair<float, float>, Glyph> glyphs_by_uv() {
     return glyphs;
 }
 
-// The clip rectangle of every vertex of the list, from the command that
-// draws it.
-std::vector<ImVec4> vertex_clips(const ImDrawList& list) {
-    std::vector<ImVec4> clips(static_cast<std::size_t>(list.VtxBuffer.Size));
+// What the command that draws a vertex says of it.
+struct VertexCommand {
+    ImVec4 clip;
+    ImTextureID texture = nullptr;
+};
+
+std::vector<VertexCommand> vertex_commands(const ImDrawList& list) {
+    std::vector<VertexCommand> commands(static_cast<std::size_t>(list.VtxBuffer.Size));
     for (const ImDrawCmd& cmd : list.CmdBuffer) {
         for (unsigned i = 0; i < cmd.ElemCount; ++i) {
             const std::size_t vertex =
                 cmd.VtxOffset + list.IdxBuffer[static_cast<int>(cmd.IdxOffset + i)];
-            if (vertex < clips.size()) {
-                clips[vertex] = cmd.ClipRect;
+            if (vertex < commands.size()) {
+                commands[vertex] = {cmd.ClipRect, cmd.TextureId};
             }
         }
     }
-    return clips;
+    return commands;
 }
+
+// Adds the vertex to the last shape when it goes on that shape's run.
+void add_to_shapes(std::vector<DrawnShape>& shapes, const ImDrawVert& vertex, ImTextureID texture,
+                   const char* window, bool continues) {
+    const ImU32 rgb = vertex.col & ~IM_COL32_A_MASK;
+    if (continues && !shapes.empty() && shapes.back().rgb == rgb &&
+        shapes.back().texture == texture && shapes.back().window == window) {
+        DrawnShape& shape = shapes.back();
+        shape.min =
+            ImVec2(std::min(shape.min.x, vertex.pos.x), std::min(shape.min.y, vertex.pos.y));
+        shape.max =
+            ImVec2(std::max(shape.max.x, vertex.pos.x), std::max(shape.max.y, vertex.pos.y));
+        return;
+    }
+    shapes.push_back({rgb, texture, vertex.pos, vertex.pos, window});
+}
+
+struct ReadBack {
+    std::string& text;
+    std::vector<DrawnGlyph>& glyphs;
+    std::vector<DrawnShape>& shapes;
+};
 
 // A glyph is a quad of four vertices from its picture's top-left corner to
 // its bottom-right one; shapes between glyphs may have any vertex count.
-void read_back(const ImDrawData& data, std::string& text, std::vector<DrawnGlyph>& drawn) {
+void read_back(const ImDrawData& data, const ReadBack& out) {
     const auto glyphs = glyphs_by_uv();
-    text.clear();
-    drawn.clear();
+    out.text.clear();
+    out.glyphs.clear();
+    out.shapes.clear();
     for (int l = 0; l < data.CmdListsCount; ++l) {
         const ImDrawList& list = *data.CmdLists[l];
         const ImVector<ImDrawVert>& vertices = list.VtxBuffer;
-        const std::vector<ImVec4> clips = vertex_clips(list);
-        for (int v = 0; v + 3 < vertices.Size;) {
+        const std::vector<VertexCommand> commands = vertex_commands(list);
+        bool after_shape = false;
+        for (int v = 0; v < vertices.Size;) {
             const ImVec2 uv = vertices[v].uv;
             const auto found = glyphs.find({uv.x, uv.y});
-            const ImVec2 corner = vertices[v + 2].uv;
-            if (found == glyphs.end() || corner.x != found->second.uv_max.x ||
-                corner.y != found->second.uv_max.y) {
+            const bool glyph = v + 3 < vertices.Size && found != glyphs.end() &&
+                               vertices[v + 2].uv.x == found->second.uv_max.x &&
+                               vertices[v + 2].uv.y == found->second.uv_max.y;
+            const VertexCommand& command = commands[static_cast<std::size_t>(v)];
+            if (!glyph) {
+                add_to_shapes(out.shapes, vertices[v], command.texture, list._OwnerName,
+                              after_shape);
+                after_shape = true;
                 ++v;
                 continue;
             }
-            append_utf8(text, found->second.code_point);
-            drawn.push_back({found->second.code_point, vertices[v].pos, vertices[v + 2].pos,
-                             vertices[v].col, clips[static_cast<std::size_t>(v)], list._OwnerName});
+            append_utf8(out.text, found->second.code_point);
+            out.glyphs.push_back({found->second.code_point, vertices[v].pos, vertices[v + 2].pos,
+                                  vertices[v].col, command.clip, list._OwnerName});
+            after_shape = false;
             v += 4;
         }
     }
@@ -83,6 +117,8 @@ HeadlessApp::HeadlessApp(const std::filesystem::path& data_dir) : context_(ImGui
     io.IniFilename = nullptr;
     io.LogFilename = nullptr;
     io.DisplaySize = ImVec2(1180.0f, 780.0f);
+    // As the program's renderer: a window may draw more than 65536 vertices.
+    io.BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
     Fonts fonts = Fonts::load(*io.Fonts, 1.0f);
     io.FontDefault = fonts.get(FontFamily::Body, kBodySize);
     unsigned char* pixels = nullptr;
@@ -115,7 +151,7 @@ Frame HeadlessApp::run_frame(double now, std::vector<std::filesystem::path> drop
     update(*app_, frame);
     ImGui::Render();
     if (read_back_text) {
-        read_back(*ImGui::GetDrawData(), drawn_, glyphs_);
+        read_back(*ImGui::GetDrawData(), {drawn_, glyphs_, shapes_});
     }
     return frame;
 }

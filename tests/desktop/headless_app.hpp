@@ -29,6 +29,16 @@ struct DrawnGlyph {
     const char* window;
 };
 
+// A run of vertices of one colour drawn in the last frame, with the box
+// around them: a filled shape, an outline or a picture.
+struct DrawnShape {
+    ImU32 rgb;  // the colour without its alpha
+    ImTextureID texture;
+    ImVec2 min;
+    ImVec2 max;
+    const char* window;
+};
+
 class HeadlessApp {
   public:
     explicit HeadlessApp(const std::filesystem::path& data_dir);
@@ -45,11 +55,15 @@ class HeadlessApp {
     // The glyphs of the last frame in drawing order; spaces are not drawn.
     const std::string& drawn_text() const { return drawn_; }
     const std::vector<DrawnGlyph>& drawn_glyphs() const { return glyphs_; }
+    // Everything else that was drawn, in drawing order.
+    const std::vector<DrawnShape>& drawn_shapes() const { return shapes_; }
     // Where the first glyph of the text (spaces left out) was drawn in the
     // last frame, at its `occurrence`-th appearance; none when not drawn.
     std::optional<ImVec2> text_position(std::string_view text, std::size_t occurrence = 0) const;
     // The colour of that glyph; none when not drawn.
     std::optional<ImU32> text_color(std::string_view text, std::size_t occurrence = 0) const;
+    // That glyph itself; none when not drawn.
+    std::optional<DrawnGlyph> first_glyph(std::string_view text, std::size_t occurrence = 0) const;
 
     // Input for the next frames. A click presses in one frame at `now` and
     // releases in a second one 0.05 s later; both frames run.
@@ -85,13 +99,13 @@ class HeadlessApp {
     FakeTextures textures;
 
   private:
-    std::optional<DrawnGlyph> first_glyph(std::string_view text, std::size_t occurrence) const;
     Frame run_frame(double now, std::vector<std::filesystem::path> dropped);
 
     ImGuiContext* context_;
     double last_ = 0.0;
     std::string drawn_;
     std::vector<DrawnGlyph> glyphs_;  // one per code point of drawn_
+    std::vector<DrawnShape> shapes_;
     std::unique_ptr<App> app_;
 };
 

@@ -5,6 +5,7 @@
 #include "app/tabs.hpp"
 #include "desktop/app_fixture.hpp"
 #include "desktop/log_capture.hpp"
+#include "desktop/special_files.hpp"
 #include "support/code_pictures.hpp"
 #include "support/files.hpp"
 #include "zemlitra/picture.hpp"
@@ -153,6 +154,29 @@ TEST_F(DroppedFiles, UnusableFilesGiveAToast) {
         EXPECT_EQ(app().toast->text, text(c.toast)) << c.file;
         EXPECT_EQ(app().toast->kind, ToastKind::Warning);
         EXPECT_FALSE(app().design.logo_png);
+    }
+}
+
+TEST_F(DroppedFiles, WhatIsNotARegularFileIsRefusedAtOnceLoggedAndGivesAToast) {
+    const testing::ReadAlarm alarm;
+    for (const char* extension : {"png", "csv"}) {
+        const fs::path folder = temp_.path() / extension;
+        fs::create_directory(folder);
+        for (const fs::path& path : testing::special_files(folder, extension)) {
+            for (const Tab tab : {Tab::Make, Tab::Scan, Tab::Print}) {
+                testing::LogCapture log;
+                app().batch_input = "kept";
+                drop(tab, {path});
+                expect_cannot_use();
+                EXPECT_FALSE(app().design.logo_png);
+                EXPECT_EQ(app().batch_input, "kept");
+                EXPECT_EQ(app().tab, tab);
+                EXPECT_EQ(
+                    log.messages("Zemlitra::app", spdlog::level::warn),
+                    std::vector<std::string>{"open " + path.string() + ": Not a regular file"})
+                    << path;
+            }
+        }
     }
 }
 

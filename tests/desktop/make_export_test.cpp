@@ -173,6 +173,24 @@ TEST_F(Export, SavePngWritesTheCodeAt1200PixelsWhereTheDialogSaid) {
     EXPECT_EQ(app().toast->text, "Saved · front door.png");
 }
 
+TEST_F(Export, SavingOverAnExportKeepsItsPermissionsAndRemovesItsLeftoversOnly) {
+    const fs::path path = dir() / "wifi.png";
+    testing::write_file(path, "the earlier export");
+    fs::permissions(path, fs::perms(0600));
+    const fs::path leftover = dir() / ".wifi.png.Q7xk2M";
+    const fs::path others[] = {dir() / ".menu.png.Q7xk2M", dir() / ".wifi.png.Q7xk2"};
+    for (const fs::path& planted : {leftover, others[0], others[1]})
+        testing::write_file(planted, "cut off");
+
+    platform().save_answer = path;
+    ASSERT_TRUE(click("Save PNG"));
+    EXPECT_TRUE(decode_image_bytes(testing::read_bytes(path)));
+    EXPECT_EQ(fs::status(path).permissions(), fs::perms(0600));
+    EXPECT_FALSE(fs::exists(leftover));
+    for (const fs::path& other : others)
+        EXPECT_EQ(testing::read_file(other), "cut off") << other;
+}
+
 TEST_F(Export, SvgAndEpsUseThePreviewsSymbol) {
     platform().save_answer = dir() / "menu";
     ASSERT_TRUE(click("Save SVG"));

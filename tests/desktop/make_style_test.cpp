@@ -7,7 +7,9 @@
 #include "app/make/make.hpp"
 #include "app/texts.hpp"
 #include "app/theme.hpp"
+#include "desktop/log_capture.hpp"
 #include "desktop/make_fixture.hpp"
+#include "desktop/special_files.hpp"
 #include "support/files.hpp"
 #include "zemlitra/library.hpp"
 
@@ -352,6 +354,26 @@ TEST_F(AddLogo, APictureBecomesTheLogoAndANonPictureKeepsTheOldOne) {
     add_logo(app(), later());
     EXPECT_EQ(app().design.logo_png, *prepare_logo_png(testing::red_square_png(32)))
         << "a cancelled dialog changes nothing";
+}
+
+TEST_F(AddLogo, WhatIsNotARegularFileIsRefusedAtOnceLoggedAndKeepsTheOldLogo) {
+    const Bytes earlier = *prepare_logo_png(testing::red_square_png(16));
+    app().design.logo_png = earlier;
+    testing::LogCapture log;
+    const testing::ReadAlarm alarm;
+    for (const fs::path& path : testing::special_files(dir(), "png")) {
+        app().toast.reset();
+        platform().open_answer = path;
+        const double now = later();
+        add_logo(app(), now);
+        ASSERT_TRUE(app().toast) << path;
+        EXPECT_EQ(app().toast->text, text(TextKey::BadPicture));
+        EXPECT_DOUBLE_EQ(app().toast->expires_at, now + 6.0);
+        EXPECT_EQ(app().design.logo_png, earlier);
+        EXPECT_TRUE(log.logged("Zemlitra::app", spdlog::level::warn,
+                               "open " + path.string() + ": Not a regular file"))
+            << path;
+    }
 }
 
 TEST_F(AddLogo, RemoveShowsOnlyWithALogoAndTakesItAway) {

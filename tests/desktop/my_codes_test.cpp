@@ -20,6 +20,29 @@ Design link(std::string url, std::string name = "") {
     return design;
 }
 
+// Eight cards whose first row ends, two and four cards wide, with a code
+// that cannot render after one that can: a damaged logo, a text too long for
+// any code, and a damaged logo again.
+std::vector<Design> codes_some_without_thumbnail() {
+    std::vector<Design> codes;
+    for (int i = 0; i < 8; ++i) {
+        codes.push_back(
+            link("https://shop.example/" + std::to_string(i), "Card" + std::to_string(i)));
+    }
+    codes[1].logo_png = Bytes{'n', 'o', ' ', 'p', 'i', 'c', 't', 'u', 'r', 'e'};
+    codes[3].payload = Text{std::string(5000, 'x')};
+    codes[7].logo_png = codes[1].logo_png;
+    return codes;
+}
+
+bool overlap(const ImVec2& a_min, const ImVec2& a_max, const ImVec2& b_min, const ImVec2& b_max) {
+    return a_min.x < b_max.x && b_min.x < a_max.x && a_min.y < b_max.y && b_min.y < a_max.y;
+}
+
+bool inside(const ImVec2& point, const ImVec2& min, const ImVec2& max) {
+    return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y;
+}
+
 class MyCodes : public testing::MakeTest {
   protected:
     std::vector<Design> saved_codes() const {
@@ -35,9 +58,81 @@ class MyCodes : public testing::MakeTest {
                        link("https://a.example", "A")};
         show_tab();
     }
+    // Shows the tab and draws it until its thumbnails are done.
     void show_tab() {
         app().tab = Tab::MyCodes;
-        next_frame();
+        for (int i = 0; i < 100 && next_frame().repaint_after == 0.0; ++i) {
+        }
+    }
+    struct CardBox {
+        ImVec2 min;
+        ImVec2 max;
+    };
+    // The cards drawn in the last frame, their fill's fringe left out.
+    std::vector<CardBox> card_boxes() const {
+        std::vector<CardBox> boxes;
+        for (const testing::DrawnShape& shape : headless_.drawn_shapes()) {
+            const bool card_fill = shape.rgb == (IM_COL32(0xFF, 0xFF, 0xFF, 0) & ~IM_COL32_A_MASK);
+            if (card_fill && shape.max.x - shape.min.x > 200.0f &&
+                std::string_view(shape.window).find("codes_scroll") != std::string_view::npos) {
+                boxes.push_back({ImVec2(shape.min.x + 1.0f, shape.min.y + 1.0f),
+                                 ImVec2(shape.max.x - 1.0f, shape.max.y - 1.0f)});
+            }
+        }
+        return boxes;
+    }
+    // The index of the code whose name is drawn in the box.
+    std::optional<std::size_t> code_in(const CardBox& box) {
+        for (std::size_t i = 0; i < app().codes.size(); ++i) {
+            const auto name = headless_.text_position(app().codes[i].name);
+            if (name && inside(*name, box.min, box.max)) {
+                return i;
+            }
+        }
+        return std::nullopt;
+    }
+    // Where the card's Delete label begins, when it is drawn whole within the
+    // region it is clipped to.
+    std::optional<ImVec2> visible_delete_in(const CardBox& box) {
+        const std::string_view label = tr(app().lang, TextKey::Delete);
+        for (std::size_t k = 0;; ++k) {
+            const auto glyph = headless_.first_glyph(label, k);
+            if (!glyph) {
+                return std::nullopt;
+            }
+            const ImVec2 clip_min(glyph->clip.x, glyph->clip.y);
+            const ImVec2 clip_max(glyph->clip.z, glyph->clip.w);
+            if (inside(glyph->min, box.min, box.max) && inside(glyph->min, clip_min, clip_max) &&
+                inside(glyph->max, clip_min, clip_max)) {
+                return glyph->min;
+            }
+        }
+    }
+    // No two cards of the last frame overlap, and Delete on each card that
+    // shows whole opens the delete window of that card.
+    void expect_cards_apart_and_each_delete_its_own() {
+        const std::vector<CardBox> boxes = card_boxes();
+        ASSERT_GE(boxes.size(), 4u);
+        for (std::size_t a = 0; a < boxes.size(); ++a) {
+            for (std::size_t b = a + 1; b < boxes.size(); ++b) {
+                EXPECT_FALSE(overlap(boxes[a].min, boxes[a].max, boxes[b].min, boxes[b].max))
+                    << "cards " << a << " and " << b << " drawn one over the other";
+            }
+        }
+        std::size_t clicked = 0;
+        for (const CardBox& box : boxes) {
+            const auto code = code_in(box);
+            const auto remove = visible_delete_in(box);
+            if (!code || !remove) {
+                continue;
+            }
+            headless_.click(ImVec2(remove->x + 2.0f, remove->y + 4.0f), later());
+            EXPECT_EQ(app().delete_code_index, code) << "Delete on card " << *code;
+            app().delete_code_index.reset();
+            next_frame();
+            ++clicked;
+        }
+        EXPECT_GE(clicked, 2u) << "a whole row of cards shows";
     }
     void save() { save_to_library(app(), later()); }
     long thumbnails_made() const { return headless_.textures.uploads_of_width(180); }
@@ -201,8 +296,8 @@ TEST_F(MyCodes, AThumbnailIsRenderedOnceAndAgainOnlyWhenItsCodeChanges) {
     const long after_first = thumbnails_made();
     ASSERT_EQ(app().thumbnails.size(), 3u);
     for (const auto& thumbnail : app().thumbnails) {
-        ASSERT_TRUE(thumbnail);
-        EXPECT_EQ(thumbnail->texture.size().x, 180.0f);
+        ASSERT_TRUE(thumbnail && thumbnail->texture);
+        EXPECT_EQ(thumbnail->texture->size().x, 180.0f);
     }
     std::string key;
     serialize_design_compact(app().codes[1], key);
@@ -242,15 +337,118 @@ TEST_F(MyCodes, AThumbnailIsRenderedOnceAndAgainOnlyWhenItsCodeChanges) {
     EXPECT_EQ(thumbnails_made(), after_first + 4) << "the logo's bytes changed";
 }
 
-TEST_F(MyCodes, ACodeThatDoesNotRenderHasNoThumbnailAndIsTriedAgain) {
+TEST_F(MyCodes, ACodeThatDoesNotRenderHasNoThumbnailUntilItChanges) {
     app().codes = {link("", "Broken"), link("https://a.example", "Fine")};
     show_tab();
-    EXPECT_FALSE(app().thumbnails[0]);
-    EXPECT_TRUE(app().thumbnails[1]);
+    ASSERT_TRUE(app().thumbnails[0]);
+    EXPECT_FALSE(app().thumbnails[0]->texture);
+    EXPECT_TRUE(app().thumbnails[1]->texture);
     EXPECT_TRUE(drawn("LinkBrokenOpenDelete"));
+    EXPECT_NE(next_frame().repaint_after, 0.0) << "the window does not keep redrawing";
     std::get<Link>(app().codes[0].payload).url = "https://b.example";
     next_frame();
-    EXPECT_TRUE(app().thumbnails[0]);
+    EXPECT_TRUE(app().thumbnails[0]->texture);
+}
+
+TEST_F(MyCodes, CardsNeverOverlapAndDeleteOpensForTheCardUnderThePointer) {
+    for (const ImVec2 size : {ImVec2(720.0f, 520.0f), ImVec2(1180.0f, 780.0f)}) {
+        for (int lang = 0; lang < kLangCount; ++lang) {
+            SCOPED_TRACE(::testing::Message()
+                         << size.x << " x " << size.y << ", language " << lang);
+            headless_.set_display_size(size);
+            app().lang = static_cast<Lang>(lang);
+            app().codes = codes_some_without_thumbnail();
+            app().thumbnails.clear();
+            show_tab();
+            next_frame();  // the scroll position within the new size
+            expect_cards_apart_and_each_delete_its_own();
+            headless_.scroll(ImVec2(size.x / 2.0f, size.y / 2.0f), -20.0f, later());
+            show_tab();
+            SCOPED_TRACE("scrolled to the end");
+            expect_cards_apart_and_each_delete_its_own();
+        }
+    }
+}
+
+TEST_F(MyCodes, EachThumbnailIsTheCodeRenderedAt180Pixels) {
+    Design rounded = link("https://a.example/rounded", "Rounded");
+    rounded.style.dots = DotShape::Rounded;
+    rounded.style.round_corners = true;
+    Design transparent = link("https://a.example/clear", "Clear");
+    transparent.style.bg = std::nullopt;
+    transparent.style.dots = DotShape::Circle;
+    Design logo = link("https://a.example/logo", "Logo");
+    logo.logo_png = prepare_logo_png(testing::red_square_png(64)).value();
+    logo.style.fg = Rgb{0x0B, 0x4F, 0x3A};
+    const Design wifi{"Guests", Wifi{"Cafe", "coffee1234", WifiSecurity::Wpa, false}, Style{},
+                      std::nullopt};
+    const Design event{"Opening", Event{"Opening", "Main St", "2030-05-01", "18:00", "", "", ""},
+                       Style{}, std::nullopt};
+    headless_.textures.keep_pixels = true;
+    app().codes = {rounded, transparent, logo, wifi, event};
+    show_tab();
+    for (std::size_t i = 0; i < app().codes.size(); ++i) {
+        SCOPED_TRACE(app().codes[i].name);
+        const auto& thumbnail = app().thumbnails[i];
+        ASSERT_TRUE(thumbnail && thumbnail->texture);
+        const Bitmap* shown = headless_.textures.picture(thumbnail->texture->id());
+        ASSERT_NE(shown, nullptr);
+        EXPECT_TRUE(*shown == render_design(app().codes[i], 180).value().image);
+    }
+}
+
+// Simple codes, enough for many screens of cards.
+std::vector<Design> many_links(int count) {
+    std::vector<Design> codes;
+    for (int i = 0; i < count; ++i) {
+        codes.push_back(link("https://shop.example/" + std::to_string(i), "N" + std::to_string(i)));
+    }
+    return codes;
+}
+
+TEST_F(MyCodes, OnlyCardsNearTheViewGetThumbnailsAndFarOnesLetThemGo) {
+    app().codes = many_links(300);
+    show_tab();
+    const ImVec2 over_grid(590.0f, 400.0f);
+    const auto made = [&](std::size_t i) {
+        return app().thumbnails[i] && app().thumbnails[i]->texture;
+    };
+    for (std::size_t i = 0; i < 8; ++i) {
+        EXPECT_TRUE(made(i)) << "card " << i << " is in view";
+    }
+    EXPECT_FALSE(app().thumbnails[100]) << "a card far below waits";
+    EXPECT_LT(headless_.textures.live, 60);
+
+    // A row at a time down to the end: each card comes into view.
+    for (int row = 0; row < 80; ++row) {
+        headless_.scroll(over_grid, -4.0f, later());
+        show_tab();
+    }
+    EXPECT_TRUE(made(299)) << "the last card is in view";
+    EXPECT_FALSE(app().thumbnails[0]) << "the first card, long out of view, let its go";
+    EXPECT_LT(headless_.textures.live, 290) << "textures do not grow with the library";
+
+    headless_.scroll(over_grid, 1000.0f, later());
+    show_tab();
+    EXPECT_TRUE(made(0)) << "back in view, made again";
+}
+
+TEST_F(MyCodes, ANameBeingTypedIsKeptWhenItsCardScrollsAway) {
+    app().codes = many_links(100);
+    show_tab();
+    const auto name = headless_.text_position("N0");
+    ASSERT_TRUE(name);
+    headless_.click(ImVec2(name->x + 120.0f, name->y + 4.0f), later());
+    headless_.type(" patio", later());
+    headless_.scroll(ImVec2(590.0f, 400.0f), -60.0f, later());
+    show_tab();
+    EXPECT_FALSE(drawn("N0patio")) << "the card is out of view";
+    headless_.type(" doors", later());
+    headless_.press_enter(later());
+    next_frame();
+    EXPECT_EQ(app().codes[0].name, "N0 patio doors");
+    ASSERT_TRUE(library_written()) << "written when the field let go";
+    EXPECT_EQ(saved_codes().at(0).name, "N0 patio doors");
 }
 
 TEST_F(MyCodes, SavingIntoALibraryThatCannotBeWrittenKeepsItsWarning) {

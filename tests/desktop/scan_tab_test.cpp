@@ -5,6 +5,7 @@
 #include "app/tabs.hpp"
 #include "desktop/app_fixture.hpp"
 #include "desktop/log_capture.hpp"
+#include "desktop/special_files.hpp"
 #include "support/code_pictures.hpp"
 #include "support/files.hpp"
 #include "zemlitra/picture.hpp"
@@ -241,6 +242,25 @@ TEST_F(ScanTab, AnUnreadableOrUndecodablePictureGivesAToastAndChangesNothing) {
     platform().open_answer.reset();
     open_scan_picture(app(), kNow);
     EXPECT_FALSE(app().toast);
+}
+
+TEST_F(ScanTab, WhatIsNotARegularFileIsRefusedAtOnceLoggedAndGivesAToast) {
+    show({inspect("kept")});
+    testing::LogCapture log;
+    const testing::ReadAlarm alarm;
+    for (const auto& path : testing::special_files(temp_.path(), "png")) {
+        app().toast.reset();
+        platform().open_answer = path;
+        open_scan_picture(app(), kNow);
+        ASSERT_TRUE(app().toast) << path;
+        EXPECT_EQ(app().toast->text, text(TextKey::BadPicture));
+        EXPECT_DOUBLE_EQ(app().toast->expires_at, kNow + 6.0);
+        ASSERT_EQ(app().scan_results.size(), 1u);
+        EXPECT_EQ(app().scan_results[0].text, "kept");
+        EXPECT_TRUE(log.logged("Zemlitra::app::scan", spdlog::level::warn,
+                               "open " + path.string() + ": Not a regular file"))
+            << path;
+    }
 }
 
 }  // namespace

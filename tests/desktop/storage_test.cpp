@@ -97,6 +97,8 @@ TEST_F(Storage, EachSaveKeepsThePreviousFileAsAPrivateBackup) {
 
     LibraryStore store(dir_);
     ASSERT_EQ(store.save(library_named("a")), std::nullopt);
+    EXPECT_EQ(read_file(backup()), pretty(library_named("old")));
+    EXPECT_EQ(mode_of(backup()), 0600u) << "a file others could read is copied privately";
     ASSERT_EQ(store.save(library_named("b")), std::nullopt);
     EXPECT_EQ(read_file(file()), pretty(library_named("b")));
     EXPECT_EQ(read_file(backup()), pretty(library_named("a")));
@@ -299,7 +301,60 @@ TEST_F(Storage, KilledSavesLeaveTheOldOrTheNewLibrary) {
         ASSERT_TRUE(std::holds_alternative<Library>(outcome)) << "after kill " << kill_count;
         const Library& library = std::get<Library>(outcome);
         EXPECT_TRUE(library == first || library == second) << "after kill " << kill_count;
+        // Each save clears what the saves killed before it left.
+        EXPECT_LE(temporaries(), 1) << "after kill " << kill_count;
     }
+}
+
+// Temporaries that saves killed before their rename left, and files that
+// only look like them.
+struct PlantedFiles {
+    std::vector<fs::path> leftovers;
+    std::vector<fs::path> others;
+};
+
+PlantedFiles plant_leftovers(const fs::path& dir) {
+    PlantedFiles planted{
+        {dir / ".codes.json.Zq81xW", dir / ".codes.json.bak.00aBcD"},
+        {dir / ".codes.json.Zq81x", dir / ".codes.json.Zq81xW7", dir / "codes.json.Zq81xW",
+         dir / ".codes.json.Zq8_xW", dir / ".codes.json.tmp", dir / ".notes.json.Zq81xW",
+         dir / "codes.json.tmp"},
+    };
+    fs::create_directories(dir);
+    for (const fs::path& path : planted.leftovers)
+        write_file(path, "cut off");
+    for (const fs::path& path : planted.others)
+        write_file(path, "not ours");
+    return planted;
+}
+
+void expect_only_leftovers_gone(const PlantedFiles& planted) {
+    for (const fs::path& path : planted.leftovers)
+        EXPECT_FALSE(fs::exists(path)) << path;
+    for (const fs::path& path : planted.others)
+        EXPECT_EQ(read_file(path), "not ours") << path;
+}
+
+TEST_F(Storage, ASaveRemovesTheTemporariesThatKilledSavesLeftAndNothingElse) {
+    LibraryStore store(dir_);
+    ASSERT_EQ(store.save(library_named("a")), std::nullopt);
+    const PlantedFiles planted = plant_leftovers(dir_);
+    ASSERT_EQ(store.save(library_named("b")), std::nullopt);
+    expect_only_leftovers_gone(planted);
+    EXPECT_EQ(loaded(file()), library_named("b"));
+    EXPECT_EQ(loaded(backup()), library_named("a"));
+}
+
+TEST_F(Storage, StartUpRemovesTheTemporariesThatKilledSavesLeftAndChangesNoLibrary) {
+    fs::create_directories(dir_);
+    write_file(file(), pretty(library_named("a")));
+    write_file(backup(), pretty(library_named("old")));
+    const PlantedFiles planted = plant_leftovers(dir_);
+    const StartupLibrary start = LibraryStore(dir_).load_at_startup(kStartTime);
+    EXPECT_EQ(start.library, library_named("a"));
+    expect_only_leftovers_gone(planted);
+    EXPECT_EQ(read_file(file()), pretty(library_named("a")));
+    EXPECT_EQ(read_file(backup()), pretty(library_named("old")));
 }
 
 // Saves `library` again and again until `seconds` have passed; the exit

@@ -53,10 +53,11 @@ struct PreviewCode {
 };
 using Preview = std::variant<PreviewCode, CoreError>;
 
-// A saved code's thumbnail with the change key of the design it shows.
+// A saved code's thumbnail with the change key of the design it was made
+// from; no texture when that design cannot be rendered.
 struct Thumbnail {
     std::string key;
-    Texture texture;
+    std::optional<Texture> texture;
     // The code as last compared with `key`, without its logo, of which only
     // the size is kept. A code that still matches them needs no key made
     // again; the bytes of a logo change only when save_to_library replaces
@@ -64,6 +65,8 @@ struct Thumbnail {
     Design checked;
     std::optional<std::size_t> logo_size;
     bool recheck = false;
+    // The time of the last frame that drew its card or one near it.
+    double seen_at = 0.0;
 };
 
 // Where the App gets what lies outside it.
@@ -110,7 +113,8 @@ struct App {
     std::vector<Inspection> scan_results;
     bool scan_found_nothing = false;
 
-    // The saved library; one thumbnail entry per saved code, none until made.
+    // The saved library; one thumbnail entry per saved code, none until made
+    // and for most cards far from the view.
     std::vector<Design> codes;
     std::vector<std::optional<Thumbnail>> thumbnails;
     std::vector<BrandKit> kits;

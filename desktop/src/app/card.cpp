@@ -6,8 +6,6 @@ namespace zemlitra {
 
 namespace {
 
-constexpr float kCardMargin = 16.0f;
-
 ImVec4 card_fill() {
     return look_color(0x272338, 0xFFFFFF);
 }

@@ -21,8 +21,11 @@ inline ImVec4 ok_text_color() {
     return look_color(0x5CD08F, 0x1F8A4C);
 }
 
+// The inner margin of a card on every side.
+inline constexpr float kCardMargin = 16.0f;
+
 // A card `width` wide (0: the whole available width) with a fill, a 1-point
-// outline, inner margins of 16 and a corner radius of `rounding`, from its
+// outline, inner margins of kCardMargin and a corner radius of `rounding`, from its
 // construction to its destruction. Items inside end at its inner right edge.
 class Card {
   public:

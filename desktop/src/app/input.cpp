@@ -73,8 +73,8 @@ bool is_picture_extension(const std::string& extension) {
 
 void handle_dropped_file(App& app, const std::filesystem::path& path, double now) {
     const std::string extension = lower_extension(path);
-    const auto bytes = read_file_within(path, kMaxDroppedFileBytes);
     log::get(log::Target::App).info("dropped {}", to_valid_utf8(path.string()));
+    const auto bytes = read_user_file(path, kMaxDroppedFileBytes, log::Target::App);
     if (!bytes) {
         show_cannot_use_file(app, now);
     } else if (is_list_extension(extension)) {
@@ -118,6 +118,23 @@ void open_for_tab(App& app, double now) {
 }
 
 }  // namespace
+
+void log_unread_file(log::Target target, const std::filesystem::path& path,
+                     const std::error_code& error) {
+    log::get(target).warn("open {}: {}", to_valid_utf8(path.string()), error.message());
+}
+
+std::optional<std::string> read_user_file(const std::filesystem::path& path, std::uintmax_t limit,
+                                          log::Target target) {
+    auto bytes = read_file_within(path, limit);
+    if (bytes) {
+        return std::move(*bytes);
+    }
+    if (bytes.error() == not_a_regular_file()) {
+        log_unread_file(target, path, bytes.error());
+    }
+    return std::nullopt;
+}
 
 void handle_dropped_files(App& app, Frame& frame) {
     for (const std::filesystem::path& path : frame.dropped_files) {

@@ -69,7 +69,7 @@ void open_scan_picture(App& app, double now) {
     if (!path) {
         return;
     }
-    const auto bytes = read_file_within(*path, kMaxPictureFileBytes);
+    const auto bytes = read_user_file(*path, kMaxPictureFileBytes, log::Target::Scan);
     if (!bytes) {
         show_warning(app, TextKey::BadPicture, now);
         return;

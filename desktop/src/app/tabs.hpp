@@ -4,9 +4,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <variant>
 #include <vector>
 
@@ -14,6 +16,10 @@
 #include "zemlitra/model.hpp"
 
 namespace zemlitra {
+
+namespace log {
+enum class Target;
+}
 
 // The preview's rendering of the current design; none when it did not render.
 inline const PreviewCode* rendered_preview(const App& app) {
@@ -107,6 +113,14 @@ void library_tab_ui(App& app, Frame& frame);
 bool delete_code_window_ui(App& app, Frame& frame);
 
 // Shortcuts and dropped files (input.cpp).
+// Logs with the target that a file the user chose or dropped could not be
+// read: "open {path}: {reason}".
+void log_unread_file(log::Target target, const std::filesystem::path& path,
+                     const std::error_code& error);
+// The bytes of a file the user chose or dropped, of at most `limit` bytes
+// (read_file_within); one that is no regular file is refused and logged.
+std::optional<std::string> read_user_file(const std::filesystem::path& path, std::uintmax_t limit,
+                                          log::Target target);
 void handle_dropped_files(App& app, Frame& frame);
 void handle_shortcuts(App& app, Frame& frame);
 

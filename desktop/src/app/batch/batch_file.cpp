@@ -11,14 +11,12 @@ void open_batch_file(App& app, double now) {
     if (!path) {
         return;
     }
-    auto bytes = read_file_within(*path, kMaxBatchFileBytes);
-    if (!bytes && bytes.error() == std::errc::file_too_large) {
-        show_cannot_use_file(app, now);
-        return;
-    }
+    // A file that cannot be read is logged; one over the limit is not.
+    const auto bytes = read_file_within(*path, kMaxBatchFileBytes);
     if (!bytes) {
-        log::get(log::Target::Batch)
-            .warn("open {}: {}", to_valid_utf8(path->string()), bytes.error().message());
+        if (bytes.error() != std::errc::file_too_large) {
+            log_unread_file(log::Target::Batch, *path, bytes.error());
+        }
         show_cannot_use_file(app, now);
         return;
     }

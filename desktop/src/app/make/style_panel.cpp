@@ -12,8 +12,10 @@
 #include "app/export.hpp"
 #include "app/fit.hpp"
 #include "app/make/make.hpp"
+#include "app/tabs.hpp"
 #include "app/widgets.hpp"
 #include "file_io.hpp"
+#include "log.hpp"
 #include "zemlitra/picture.hpp"
 
 namespace zemlitra {
@@ -201,7 +203,7 @@ void add_logo(App& app, double now) {
     if (!path) {
         return;
     }
-    const auto bytes = read_whole_file(*path);
+    const auto bytes = read_user_file(*path, kMaxPictureFileBytes, log::Target::App);
     set_logo_from_bytes(app, bytes ? file_bytes(*bytes) : std::span<const std::uint8_t>(), now);
 }
 

@@ -1,10 +1,13 @@
 // The My codes tab: one card per saved code with its thumbnail, kind, name
-// and buttons, or a line saying there is none yet.
+// and buttons, or a line saying there is none yet. Every card has the same
+// height, a thumbnail missing or not, so the cards stand in rows one card
+// high; only the rows in view are drawn.
 
 #include <imgui.h>
 #include <imgui_stdlib.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/card.hpp"
 #include "app/fit.hpp"
@@ -18,7 +21,7 @@ namespace zemlitra {
 namespace {
 
 constexpr float kCardContentWidth = 200.0f;
-constexpr float kCardOuterWidth = kCardContentWidth + 2.0f * 16.0f;
+constexpr float kCardOuterWidth = kCardContentWidth + 2.0f * kCardMargin;
 constexpr float kThumbnailSide = 150.0f;
 constexpr float kNameWidth = 180.0f;
 
@@ -27,7 +30,54 @@ struct CardRequests {
     bool name_changed = false;
     std::optional<std::size_t> open;
     std::optional<std::size_t> remove;
+    std::optional<std::size_t> editing;  // the card whose name field has the keyboard
 };
+
+// The thumbnail or the empty place of one, the kind, the name field and the
+// row of buttons, one below the other within the card's margins.
+float card_height() {
+    return 2.0f * kCardMargin + kThumbnailSide + ImGui::GetTextLineHeight() +
+           2.0f * ImGui::GetFrameHeight() + 3.0f * ImGui::GetStyle().ItemSpacing.y;
+}
+
+// Where the cards stand: rows of `columns` cards from `origin` on the
+// screen, one `pitch` from the next across and down.
+struct CardGrid {
+    ImVec2 origin;
+    ImVec2 pitch;
+    std::size_t columns;
+    std::size_t count;
+
+    std::size_t rows() const { return (count + columns - 1) / columns; }
+    ImVec2 position(std::size_t index) const {
+        return {origin.x + static_cast<float>(index % columns) * pitch.x,
+                origin.y + static_cast<float>(index / columns) * pitch.y};
+    }
+    ImVec2 size() const {
+        const ImVec2 spacing = ImGui::GetStyle().ItemSpacing;
+        return {static_cast<float>(columns) * pitch.x - spacing.x,
+                static_cast<float>(rows()) * pitch.y - spacing.y};
+    }
+    // The cards of the rows that reach into the screen's band from `top`
+    // to `bottom`.
+    CardRange cards_between(float top, float bottom) const {
+        const auto row_at = [&](float y) {
+            const float row =
+                std::clamp((y - origin.y) / pitch.y, 0.0f, static_cast<float>(rows()));
+            return static_cast<std::size_t>(row);
+        };
+        const std::size_t last = row_at(bottom) + 1;
+        return {std::min(count, row_at(top) * columns), std::min(count, last * columns)};
+    }
+};
+
+CardGrid card_grid(std::size_t count) {
+    const ImVec2 spacing = ImGui::GetStyle().ItemSpacing;
+    const ImVec2 pitch(kCardOuterWidth + spacing.x, card_height() + spacing.y);
+    const float columns = std::floor((width_beside_scroll_bar() + spacing.x) / pitch.x);
+    return {ImGui::GetCursorScreenPos(), pitch, static_cast<std::size_t>(std::max(1.0f, columns)),
+            count};
+}
 
 // Places an item `width` wide in the middle of the card's content.
 void centre_in_card(float left, float width) {
@@ -50,9 +100,12 @@ void code_card_buttons(App& app, std::size_t index, float left, CardRequests& re
 
 void code_card_closure(App& app, std::size_t index, CardRequests& requests) {
     const float left = ImGui::GetCursorPosX();
-    if (const auto& thumbnail = app.thumbnails[index]) {
-        centre_in_card(left, kThumbnailSide);
-        ImGui::Image(thumbnail->texture.id(), ImVec2(kThumbnailSide, kThumbnailSide));
+    centre_in_card(left, kThumbnailSide);
+    const auto& thumbnail = app.thumbnails[index];
+    if (thumbnail && thumbnail->texture) {
+        ImGui::Image(thumbnail->texture->id(), ImVec2(kThumbnailSide, kThumbnailSide));
+    } else {
+        ImGui::Dummy(ImVec2(kThumbnailSide, kThumbnailSide));
     }
     Design& code = app.codes[index];
     const char* kind = tr(app.lang, kind_label_key(payload_kind(code.payload))).data();
@@ -62,25 +115,47 @@ void code_card_closure(App& app, std::size_t index, CardRequests& requests) {
     ImGui::PopStyleColor();
     centre_in_card(left, kNameWidth);
     ImGui::SetNextItemWidth(kNameWidth);
-    ImGui::InputTextWithHint(
-        "##name", hint_within(tr(app.lang, TextKey::CodeNameHint), kNameWidth).c_str(), &code.name);
+    ImGui::InputTextWithHint("##name", hint_within(tr(app.lang, TextKey::CodeNameHint), kNameWidth).c_str(), &code.name);
+    if (ImGui::IsItemActive()) {
+        requests.editing = index;
+    }
     if (ImGui::IsItemDeactivated()) {
         requests.name_changed = true;
     }
     code_card_buttons(app, index, left, requests);
 }
 
-void saved_codes_grid_ui(App& app, CardRequests& requests) {
-    WrapRow row;
-    for (std::size_t i = 0; i < app.codes.size(); ++i) {
-        refresh_thumbnail(app, i);
-        row.next(kCardOuterWidth);
-        ImGui::PushID(static_cast<int>(i));
+void card_ui(App& app, const CardGrid& grid, std::size_t index, CardRequests& requests) {
+    ImGui::SetCursorScreenPos(grid.position(index));
+    ImGui::PushID(static_cast<int>(index));
+    {
         // saved_code_card_ui
         Card card(kCardOuterWidth);
-        code_card_closure(app, i, requests);
-        ImGui::PopID();
+        code_card_closure(app, index, requests);
     }
+    ImGui::PopID();
+}
+
+void saved_codes_grid_ui(App& app, Frame& frame, CardRequests& requests) {
+    ImGuiStorage& storage = *ImGui::GetStateStorage();
+    const ImGuiID editing_key = ImGui::GetID("##editing");
+    const auto editing = static_cast<std::size_t>(storage.GetInt(editing_key, -1));
+
+    const CardGrid grid = card_grid(app.codes.size());
+    const float top = ImGui::GetWindowPos().y;
+    const float height = ImGui::GetWindowHeight();
+    const CardRange visible = grid.cards_between(top, top + height);
+    fill_thumbnails(app, visible, grid.cards_between(top - height, top + 2.0f * height), frame);
+    for (std::size_t i = visible.begin; i < visible.end; ++i) {
+        card_ui(app, grid, i, requests);
+    }
+    // A name field keeps the keyboard while its card is scrolled away.
+    if (editing < app.codes.size() && (editing < visible.begin || editing >= visible.end)) {
+        card_ui(app, grid, editing, requests);
+    }
+    storage.SetInt(editing_key, requests.editing ? static_cast<int>(*requests.editing) : -1);
+    ImGui::SetCursorScreenPos(grid.origin);
+    ImGui::Dummy(grid.size());
 }
 
 void empty_library_ui(App& app) {
@@ -111,7 +186,7 @@ void library_tab_ui(App& app, Frame& frame) {
     CardRequests requests;
     if (ImGui::BeginChild("##codes_scroll", ImVec2(0.0f, 0.0f), false)) {
         // my_codes_frame_closure
-        saved_codes_grid_ui(app, requests);
+        saved_codes_grid_ui(app, frame, requests);
     }
     ImGui::EndChild();
     carry_out(app, requests, frame.now);

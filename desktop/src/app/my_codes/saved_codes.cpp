@@ -1,5 +1,4 @@
-// Saved codes: saving the design, opening and deleting codes, and keeping
-// one thumbnail per code.
+// Saved codes: saving the design, opening and deleting codes.
 
 #include <imgui.h>
 
@@ -9,14 +8,11 @@
 #include "app/tabs.hpp"
 #include "app/texts.hpp"
 #include "app/widgets.hpp"
-#include "zemlitra/library.hpp"
 #include "zemlitra/unicode.hpp"
 
 namespace zemlitra {
 
 namespace {
-
-constexpr std::uint32_t kThumbnailPixels = 180;
 
 // The index after removing the code at `removed`.
 std::optional<std::size_t> index_after_removal(std::optional<std::size_t> index,
@@ -28,22 +24,6 @@ std::optional<std::size_t> index_after_removal(std::optional<std::size_t> index,
         return std::nullopt;
     }
     return *index - 1;
-}
-
-std::optional<std::size_t> logo_size(const Design& code) {
-    return code.logo_png ? std::optional<std::size_t>(code.logo_png->size()) : std::nullopt;
-}
-
-Design without_logo(const Design& code) {
-    return Design{code.name, code.payload, code.style, std::nullopt};
-}
-
-// True when the thumbnail was checked against this code as it is: equal
-// designs have equal change keys.
-bool checked_against(const Thumbnail& thumbnail, const Design& code) {
-    return !thumbnail.recheck && thumbnail.logo_size == logo_size(code) &&
-           thumbnail.checked.name == code.name && thumbnail.checked.style == code.style &&
-           thumbnail.checked.payload == code.payload;
 }
 
 }  // namespace
@@ -65,33 +45,6 @@ void save_to_library(App& app, double now) {
     if (!save_library(app, now)) {
         app.show_toast(std::string(tr(app.lang, TextKey::Saved)), ToastKind::Success, now);
     }
-}
-
-void fit_thumbnails(App& app) {
-    app.thumbnails.resize(app.codes.size());
-}
-
-void refresh_thumbnail(App& app, std::size_t index) {
-    std::optional<Thumbnail>& entry = app.thumbnails[index];
-    const Design& code = app.codes[index];
-    if (entry && checked_against(*entry, code)) {
-        return;
-    }
-    std::string key;
-    serialize_design_compact(code, key);
-    if (entry && entry->key == key) {
-        entry->checked = without_logo(code);
-        entry->logo_size = logo_size(code);
-        entry->recheck = false;
-        return;
-    }
-    auto rendered = render_design(code, kThumbnailPixels);
-    if (!rendered) {
-        return;
-    }
-    entry.reset();
-    entry.emplace(Thumbnail{std::move(key), Texture(app.textures, rendered->image),
-                            without_logo(code), logo_size(code)});
 }
 
 void open_code(App& app, std::size_t index) {
