@@ -18,6 +18,7 @@
 #include "app/icon.hpp"
 #include "app/product.hpp"
 #include "app/theme.hpp"
+#include "drag_hover.hpp"
 #include "gl_textures.hpp"
 #include "platform/gtk_platform.hpp"
 #include "storage.hpp"
@@ -139,6 +140,7 @@ class Window {
         }
         SDL_GL_MakeCurrent(window_, context_);
         SDL_GL_SetSwapInterval(1);
+        drag_.emplace(window_);
         start_imgui();
         return std::nullopt;
     }
@@ -222,6 +224,14 @@ class Window {
         std::vector<SDL_Scancode> pressed;
         SDL_Event event;
         while (next_event(event)) {
+            if (event.type == SDL_SYSWMEVENT) {
+                // The window system's own events count only when files
+                // begin or stop hovering.
+                if (drag_->take(*event.syswm.msg)) {
+                    events = Events::Some;
+                }
+                continue;
+            }
             events = Events::Some;
             if (event.type == SDL_KEYDOWN) {
                 pressed.push_back(event.key.keysym.scancode);
@@ -245,6 +255,7 @@ class Window {
                 SDL_free(event.drop.file);
             }
         }
+        frame.files_hovering = drag_->hovering();
         return events;
     }
 
@@ -312,6 +323,7 @@ class Window {
     GlTextures textures_;
     std::unique_ptr<App> app_;
     std::optional<SDL_Event> held_back_;
+    std::optional<DragHover> drag_;
 };
 
 }  // namespace

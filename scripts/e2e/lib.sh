@@ -11,6 +11,7 @@ e2e_work=""
 e2e_xvfb_pid=""
 e2e_app_pid=""
 e2e_window=""
+e2e_helper_pids=""
 
 e2e_fail() {
     echo "${E2E_NAME:-e2e}: $*" >&2
@@ -27,6 +28,9 @@ e2e_fail() {
 }
 
 e2e_cleanup() {
+    for pid in $e2e_helper_pids; do
+        e2e_end_process "$pid"
+    done
     e2e_end_process "$e2e_app_pid"
     e2e_end_process "$e2e_xvfb_pid"
     [ -n "$e2e_work" ] && rm -rf "$e2e_work"
@@ -69,6 +73,15 @@ e2e_begin() {
     e2e_until 10 test -s "$e2e_work/display" || e2e_fail "Xvfb did not start"
     DISPLAY=:$(cat "$e2e_work/display")
     export DISPLAY
+}
+
+# e2e_helper SECONDS COMMAND...: a helper program of the test in the
+# background, ended after SECONDS at the latest and at the test's end.
+e2e_helper() {
+    seconds=$1
+    shift
+    timeout "$seconds" "$@" >>"$e2e_work/helpers.out" 2>&1 &
+    e2e_helper_pids="$e2e_helper_pids $!"
 }
 
 e2e_data_dir() { echo "$e2e_work/data/Tarnquill/Zemlitra"; }
@@ -121,10 +134,33 @@ e2e_screenshot() {
     import -window "$e2e_window" "$1" || e2e_fail "screenshot failed"
 }
 
+# e2e_settled_screenshot FILE: the program's window once two screenshots in
+# a row are alike, within 5 s.
+e2e_settled_screenshot() {
+    e2e_screenshot "$1"
+    tries=50
+    while [ "$tries" -gt 0 ]; do
+        sleep 0.1
+        e2e_screenshot "$e2e_work/settling.png"
+        changed=$(compare -metric AE "$1" "$e2e_work/settling.png" null: 2>&1 || true)
+        [ "${changed%% *}" = 0 ] && return 0
+        cp "$e2e_work/settling.png" "$1"
+        tries=$((tries - 1))
+    done
+    e2e_fail "the window never stood still"
+}
+
 # e2e_count_colour FILE GEOMETRY COLOUR: pixels of the colour (#RRGGBB) in
 # the region (WxH+X+Y) of the picture.
 e2e_count_colour() {
     convert "$1" -crop "$2" +repage -depth 8 txt:- | grep -ci "$3" || true
+}
+
+# e2e_count_near FILE GEOMETRY COLOUR: pixels within 20% of the colour in
+# the region, so that the smoothed edges of text count too.
+e2e_count_near() {
+    convert "$1" -crop "$2" +repage -fuzz 20% -fill black -opaque "$3" -fill white +opaque black \
+        -format '%[fx:round((1-mean)*w*h)]' info:
 }
 
 # e2e_shows FILE GEOMETRY COLOUR COUNT: a new screenshot, kept in FILE, has
@@ -180,6 +216,14 @@ e2e_click_accent() {
     e2e_click $e2e_clicked
 }
 
+# e2e_type_link LINK: the link typed into the Web address field of the
+# Make tab (the form shown at start) until its code scans perfectly.
+e2e_type_link() {
+    e2e_click 200 290
+    e2e_type "$1"
+    e2e_wait_code_scans
+}
+
 # e2e_log_has TEXT: a line of the log holds the text.
 e2e_log_has() { grep -qF -- "$1" "$(e2e_log_file)" 2>/dev/null; }
 
@@ -204,9 +248,9 @@ e2e_type() { xdotool type --delay 30 -- "$1"; }
 # e2e_key KEY...: key presses such as ctrl+s or Return.
 e2e_key() { xdotool key --delay 60 "$@"; }
 
-# A visible window of the display other than the program's main window.
+# A visible window of the program other than its main window: a dialog.
 e2e_other_window() {
-    for id in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
+    for id in $(xdotool search --all --onlyvisible --pid "$e2e_app_pid" --name "" 2>/dev/null); do
         if [ "$id" != "$e2e_window" ] && [ -n "$(xdotool getwindowname "$id" 2>/dev/null)" ]; then
             echo "$id"
             return 0
@@ -238,9 +282,12 @@ e2e_confirm_dialog() {
     e2e_fail "the file dialog did not close"
 }
 
-# e2e_save_dialog PATH: completes the open save dialog with a full path.
+# e2e_save_dialog PATH [SECONDS]: completes the open save dialog with a full
+# path, after SECONDS in it (none unless given), as a person who takes their
+# time would.
 e2e_save_dialog() {
     e2e_wait_dialog
+    sleep "${2:-0}"
     e2e_key ctrl+a
     e2e_type "$1"
     e2e_confirm_dialog

@@ -15,11 +15,7 @@ shot="$e2e_work/shot.png"
 out="$e2e_work/out"
 mkdir -p "$out"
 
-# The Web address field of the Link form, the form shown at start.
-e2e_click 200 290
-e2e_type "$LINK"
-
-e2e_wait_code_scans
+e2e_type_link "$LINK"
 [ -z "${E2E_KEEP:-}" ] || cp "$shot" "$E2E_KEEP/make-scans-perfectly.png"
 
 # Save PNG: the accent-filled button of the export row, under the verdict.

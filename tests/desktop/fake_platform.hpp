@@ -32,15 +32,21 @@ class FakePlatform final : public Platform {
     std::optional<std::string> pasted_text;    // the clipboard's text for pastes
     std::vector<std::string> opened;
     SystemTheme theme = SystemTheme::Unknown;
+    // The steady clock, which only the dialogs move on: each takes as long
+    // as a person who waits that long in it.
+    double clock = 0.0;
+    double dialog_seconds = 0.0;
 
     std::optional<std::filesystem::path> open_file(const FileFilter& filter) override {
         open_requests.push_back(filter);
+        clock += dialog_seconds;
         return open_answer;
     }
     std::optional<std::filesystem::path> save_file(
         std::string_view default_name, const FileFilter& filter,
         const std::optional<std::filesystem::path>& start_dir) override {
         save_requests.push_back({std::string(default_name), filter, start_dir});
+        clock += dialog_seconds;
         return save_answer;
     }
     bool put_clipboard_image(const Bitmap& rgba) override {
@@ -62,6 +68,7 @@ class FakePlatform final : public Platform {
     }
     std::optional<Bitmap> clipboard_image() override { return clipboard; }
     SystemTheme system_theme() override { return theme; }
+    double steady_seconds() override { return clock; }
     void open_external(std::string_view target) override { opened.emplace_back(target); }
     void show_fatal_box(const char*, const std::string&) override {}
     void pump() override {}

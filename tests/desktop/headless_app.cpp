@@ -165,6 +165,7 @@ Frame HeadlessApp::run_frame(double now, std::vector<std::filesystem::path> drop
     frame.now = now;
     frame.system_theme = platform.system_theme();
     frame.dropped_files = std::move(dropped);
+    frame.files_hovering = files_hovering;
     update(*app_, frame);
     ImGui::Render();
     if (read_back_text) {

@@ -95,6 +95,8 @@ class HeadlessApp {
 
     App& app() { return *app_; }
     FakePlatform platform;
+    // Files dragged over the window in the frames that follow.
+    bool files_hovering = false;
     // Off for benchmarks: the frames are then not read back.
     bool read_back_text = true;
     FakeTextures textures;

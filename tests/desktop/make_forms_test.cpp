@@ -158,6 +158,42 @@ TEST_F(FormErrors, EachContentErrorIsWordedUnderTheFormAndInThePreviewBox) {
     }
 }
 
+TEST_F(MakeTest, LatitudeAndLongitudeStandSideBySideOnOneLine) {
+    app().design.payload = Location{};
+    next_frame();
+    const auto latitude = side_panel_position("Latitude");
+    const auto longitude = side_panel_position("Longitude");
+    const auto lat_hint = side_panel_position("30.6954");
+    const auto lng_hint = side_panel_position("88.0399");  // a digit, as "3" is
+    ASSERT_TRUE(latitude && longitude && lat_hint && lng_hint);
+    EXPECT_EQ(latitude->y, longitude->y);
+    EXPECT_EQ(lat_hint->y, lng_hint->y);
+    EXPECT_GT(longitude->x, lat_hint->x + 100.0f) << "in a column of its own";
+}
+
+TEST_F(FormErrors, AnEmptyFormOfAnyKindShowsNoTextUnderItAndAsksToBeFilledIn) {
+    for (std::size_t i = 0; i < kPayloadKindCount; ++i) {
+        const auto kind = static_cast<PayloadKind>(i);
+        choose_kind(app(), kind == PayloadKind::Link ? PayloadKind::Text : PayloadKind::Link);
+        next_frame();
+        choose_kind(app(), kind);
+        if (auto* wifi = std::get_if<Wifi>(&app().design.payload)) {
+            wifi->security = WifiSecurity::Wep;  // a choice is no typed field
+        }
+        next_frame();
+        const std::string name(tr(Lang::En, kind_label_key(kind)));
+        EXPECT_FALSE(form_error_key(app())) << name;
+        EXPECT_EQ(times_drawn(text(TextKey::FillInDetails)), 1u) << name;
+    }
+}
+
+TEST_F(FormErrors, ATypedFieldBringsBackTheEnginesWord) {
+    app().design.payload = Email{"", "Opening hours", ""};
+    next_frame();
+    EXPECT_EQ(form_error_key(app()), TextKey::BadEmail);
+    EXPECT_EQ(times_drawn(text(TextKey::BadEmail)), 2u) << "under the form and in the box";
+}
+
 TEST_F(FormErrors, AnEndBeforeTheStartShowsUnderTheNoteUntilItIsMended) {
     app().design.payload = Event{"Grand opening", "", "2026-12-20", "", "2026-12-19", "", ""};
     next_frame();

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <imgui_internal.h>
 
 #include <cmath>
 
@@ -41,6 +42,30 @@ class Preview : public MakeTest {
     }
 };
 
+TEST_F(Preview, AShorterPreviewIsShownFromItsTop) {
+    headless_.set_display_size(ImVec2(720.0f, 520.0f));
+    app().design.payload = Link{"http://paypal.com-login.example@192.168.1.20/invoice.apk"};
+    app().design.style.quiet_zone = 1;
+    next_frame();
+    next_frame();
+    headless_.scroll(ImVec2(600.0f, 300.0f), -40.0f, later());
+    next_frame();
+    ImGuiWindow* panel = ImGui::FindWindowByName("##make");
+    ASSERT_TRUE(panel);
+    ASSERT_GT(panel->Scroll.y, 100.0f) << "the risky code's texts need scrolling";
+
+    // The frame that draws the shorter content still has the old scroll
+    // position; it asks for the next frame at once, which keeps within it.
+    app().design.payload = Link{};
+    const Frame shorter = headless_.frame_at(later());
+    EXPECT_EQ(shorter.repaint_after, 0.0);
+    next_frame();
+    const auto message = headless_.text_position(text(TextKey::FillInDetails));
+    ASSERT_TRUE(message) << "the message of the empty form is in view";
+    EXPECT_LE(panel->Scroll.y, panel->ScrollMax.y);
+    EXPECT_GT(message->y, panel->InnerRect.Min.y);
+}
+
 TEST_F(Preview, TwoRiskySignsAndAStyleWarningReserve144Points) {
     app().design.payload = Link{"http://bit.ly/menu"};
     app().design.style.quiet_zone = 1;
@@ -62,6 +87,8 @@ TEST_F(Preview, TwoRiskySignsAndAStyleWarningReserve144Points) {
     EXPECT_FALSE(drawn(tr(Lang::En, TextKey::HeadsUp)));
 
     app().design.payload = Link{};
+    next_frame();
+    next_frame();
     next_frame();
     EXPECT_EQ(preview_text_height(app()), 0.0f) << "a failed preview reserves nothing";
 }
@@ -135,6 +162,8 @@ TEST_F(Preview, TheExportRowWorksOnlyWhileTheCodeReadsBack) {
     EXPECT_EQ(app().tab, Tab::Print);
 
     app().design.payload = Link{};
+    next_frame();
+    next_frame();
     next_frame();
     EXPECT_FALSE(preview_scans(app())) << "a failed preview";
     app().preview.reset();

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <cmath>
+
 #include "app/export.hpp"
 #include "app/make/make.hpp"
 #include "app/texts.hpp"
+#include "app/theme.hpp"
 #include "desktop/log_capture.hpp"
 #include "desktop/make_fixture.hpp"
 #include "desktop/special_files.hpp"
@@ -88,6 +92,90 @@ TEST_F(StyleTest, UntickingTransparentGivesWhiteWhateverTheColourWas) {
     EXPECT_FALSE(app().design.style.bg);
     ASSERT_TRUE(click("Transparent"));
     EXPECT_EQ(app().design.style.bg, (Rgb{0xFF, 0xFF, 0xFF}));
+}
+
+// The middle of the shapes drawn in the colour across the row at `y` in
+// the side panel, in the last frame.
+std::optional<ImVec2> colour_centre(ImU32 colour, float y) {
+    const ImDrawData& data = *ImGui::GetDrawData();
+    ImVec2 min(FLT_MAX, FLT_MAX);
+    ImVec2 max(-FLT_MAX, -FLT_MAX);
+    for (int l = 0; l < data.CmdListsCount; ++l) {
+        for (const ImDrawVert& vertex : data.CmdLists[l]->VtxBuffer) {
+            if (vertex.col == colour && vertex.pos.x < 428.0f &&
+                std::abs(vertex.pos.y - y) < 20.0f) {
+                min = ImVec2(std::min(min.x, vertex.pos.x), std::min(min.y, vertex.pos.y));
+                max = ImVec2(std::max(max.x, vertex.pos.x), std::max(max.y, vertex.pos.y));
+            }
+        }
+    }
+    if (min.x > max.x) {
+        return std::nullopt;
+    }
+    return ImVec2((min.x + max.x) / 2.0f, (min.y + max.y) / 2.0f);
+}
+
+TEST_F(StyleTest, TheColourPickerSpeaksTheLanguageAndGivesBackTheColourItBeganWith) {
+    app().lang = Lang::De;
+    next_frame();
+    const auto label = side_panel_position(tr(Lang::De, TextKey::CodeColor));
+    ASSERT_TRUE(label);
+    const auto swatch = colour_centre(IM_COL32(0x1B, 0x16, 0x3A, 0xFF), label->y + 8.0f);
+    ASSERT_TRUE(swatch);
+    headless_.click(*swatch, later());
+    show_window();
+    EXPECT_TRUE(drawn("Aktuell"));
+    EXPECT_TRUE(drawn("Ursprünglich"));
+    EXPECT_FALSE(drawn("Current"));
+    EXPECT_FALSE(drawn("Original"));
+
+    app().design.style.fg = Rgb{0xD0, 0x10, 0x10};  // as a drag in the picker would
+    next_frame();
+    // The swatch under the label brings back the colour of the moment the
+    // picker opened.
+    const auto original = last_position("Ursprünglich");
+    ASSERT_TRUE(original);
+    headless_.click(ImVec2(original->x + 20.0f, original->y + 40.0f), later());
+    next_frame();
+    EXPECT_EQ(app().design.style.fg, (Rgb{0x1B, 0x16, 0x3A}));
+}
+
+TEST_F(StyleTest, TheCodeColoursSwatchHasAnEdgeInBothLooks) {
+    for (const Theme theme : {Theme::Dark, Theme::Light}) {
+        app().theme = theme;
+        next_frame();
+        next_frame();
+        const auto label = side_panel_position("Code color");
+        ASSERT_TRUE(label);
+        const auto swatch = colour_centre(IM_COL32(0x1B, 0x16, 0x3A, 0xFF), label->y + 8.0f);
+        const auto edge =
+            colour_centre(ImGui::ColorConvertFloat4ToU32(swatch_edge_color()), label->y + 8.0f);
+        ASSERT_TRUE(swatch && edge);
+        EXPECT_NEAR(edge->x, swatch->x, 1.0f) << "the edge is around the swatch";
+    }
+}
+
+TEST_F(StyleTest, TheMarginsValueStandsClearOfTheSlidersKnob) {
+    const auto label = side_panel_position("Margin");
+    ASSERT_TRUE(label);
+    for (std::uint32_t margin = kMinMargin; margin <= kMaxMargin; ++margin) {
+        app().design.style.quiet_zone = margin;
+        next_frame();
+        const std::string value = std::to_string(margin);
+        std::optional<testing::DrawnGlyph> digit;
+        for (const testing::DrawnGlyph& glyph : headless_.drawn_glyphs()) {
+            if (glyph.codepoint == value[0] && glyph.min.x < 428.0f &&
+                std::abs(glyph.min.y - label->y) < 12.0f) {
+                digit = glyph;
+            }
+        }
+        ASSERT_TRUE(digit) << margin;
+        const auto knob = colour_centre(ImGui::ColorConvertFloat4ToU32(kAccent), label->y + 8.0f);
+        ASSERT_TRUE(knob) << margin;
+        // The knob is at most 40 points wide around its middle.
+        EXPECT_TRUE(digit->min.x > knob->x + 20.0f || digit->max.x < knob->x - 20.0f)
+            << "value " << margin << " at " << digit->min.x << ", knob at " << knob->x;
+    }
 }
 
 TEST_F(StyleTest, TheMarginSliderStopsAtOneAndEight) {

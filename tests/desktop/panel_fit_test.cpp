@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <imgui_internal.h>
 
+#include <cfloat>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -51,11 +52,19 @@ std::string line_of(const std::vector<DrawnGlyph>& glyphs, const DrawnGlyph& gly
 }
 
 // The toolkit's multi-line text boxes are child windows of their own (the
-// only ones that cannot move) that scroll their text themselves; their
-// glyphs are checked all the same.
+// only ones that cannot move) that scroll their text themselves: sideways
+// to the cursor, so the end of a line longer than the box may stand past
+// its right edge. Their glyphs are checked all the same.
 bool is_text_box(const ImGuiWindow& window) {
     constexpr ImGuiWindowFlags kTextBox = ImGuiWindowFlags_ChildWindow | ImGuiWindowFlags_NoMove;
     return (window.Flags & kTextBox) == kTextBox;
+}
+
+bool cut_at_a_side(const DrawnGlyph& glyph) {
+    const ImGuiWindow* window = ImGui::FindWindowByName(glyph.window);
+    const bool text_box = window != nullptr && is_text_box(*window);
+    return (glyph.max.x > glyph.clip.z + kGlyphSlack && !text_box) ||
+           glyph.min.x < glyph.clip.x - kGlyphSlack;
 }
 
 // What of the last frame does not fit, one line each. A glyph wholly
@@ -66,7 +75,7 @@ std::vector<std::string> misfits(const HeadlessApp& app) {
     std::vector<std::string> found;
     const std::vector<DrawnGlyph>& glyphs = app.drawn_glyphs();
     for (const DrawnGlyph& glyph : glyphs) {
-        if (glyph.max.x > glyph.clip.z + kGlyphSlack || glyph.min.x < glyph.clip.x - kGlyphSlack) {
+        if (cut_at_a_side(glyph)) {
             found.push_back(std::string(glyph.window) + " cuts \"" + line_of(glyphs, glyph) + "\"");
         }
     }
@@ -238,14 +247,41 @@ TEST(PanelFit, EveryFormOfTheMakeTabFits) {
     }
 }
 
+// How wide the texture was drawn in the last frame; 0 when it was not.
+float drawn_width(ImTextureID texture) {
+    const ImDrawData& data = *ImGui::GetDrawData();
+    float left = FLT_MAX;
+    float right = -FLT_MAX;
+    for (int l = 0; l < data.CmdListsCount; ++l) {
+        const ImDrawList& list = *data.CmdLists[l];
+        for (const ImDrawCmd& cmd : list.CmdBuffer) {
+            for (unsigned i = 0; cmd.TextureId == texture && i < cmd.ElemCount; ++i) {
+                const int index = list.IdxBuffer[static_cast<int>(cmd.IdxOffset + i)];
+                const float x = list.VtxBuffer[static_cast<int>(cmd.VtxOffset) + index].pos.x;
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    return right > left ? right - left : 0.0f;
+}
+
 TEST(PanelFit, PrintTabWithASheetFits) {
     Tour tour([](App& app) {
         app.design.payload = Link{"https://example.com/menu"};
         app.tab = Tab::Print;
     });
     tour.each([&](const std::string& where) {
-        EXPECT_TRUE(tour.app().app().sheet_texture) << where;
+        ASSERT_TRUE(tour.app().app().sheet_texture) << where;
         EXPECT_TRUE(tour.shows(TextKey::SavePdf)) << where;
+        // A label cut at the panel's edge loses the glyphs past it.
+        for (const TextKey key : {TextKey::Sign, TextKey::TableTent, TextKey::Flyers,
+                                  TextKey::MiniSigns, TextKey::BusinessCards, TextKey::Stickers}) {
+            EXPECT_TRUE(tour.shows(key)) << where << ": " << tr(Lang::En, key);
+        }
+        EXPECT_GE(drawn_width(tour.app().app().sheet_texture->id()),
+                  ImGui::GetIO().DisplaySize.x / 3.0f - kSlack)
+            << where << ": the sheet preview is narrower than a third of the window";
         tour.expect_fits(where);
     });
 }
@@ -266,6 +302,39 @@ TEST(PanelFit, BatchTabWithRowsThatNeedAFixFits) {
         EXPECT_TRUE(tour.shows(TextKey::BadUrl)) << where;
         tour.expect_fits(where + " scrolled down");
         tour.scroll(40.0f);
+    });
+}
+
+// True when every glyph of the text drawn in the last frame is whole inside
+// the region it is clipped to, and some is drawn.
+bool wholly_shown(const HeadlessApp& app, std::string_view text) {
+    const std::string wanted = testing::without_spaces(text);
+    const std::size_t at = app.drawn_text().find(wanted);
+    if (at == std::string::npos) {
+        return false;
+    }
+    const std::size_t first = count_scalars(std::string_view(app.drawn_text()).substr(0, at));
+    for (std::size_t i = first; i < first + count_scalars(wanted); ++i) {
+        const DrawnGlyph& glyph = app.drawn_glyphs()[i];
+        if (glyph.max.y > glyph.clip.w + kGlyphSlack || glyph.min.y < glyph.clip.y - kGlyphSlack) {
+            return false;
+        }
+    }
+    return true;
+}
+
+TEST(PanelFit, BatchOutputButtonsShowWithoutScrolling) {
+    Tour tour([](App& app) {
+        app.tab = Tab::Batch;
+        app.batch_input =
+            "Table 1,https://corner-cafe.example/t/1\n"
+            "Terrace by the river,not a web address\n";
+    });
+    tour.each([&](const std::string& where) {
+        for (const TextKey key : {TextKey::SaveZip, TextKey::PrintSheetsPdf}) {
+            EXPECT_TRUE(wholly_shown(tour.app(), tr(tour.app().app().lang, key)))
+                << where << ": " << tr(Lang::En, key);
+        }
     });
 }
 
@@ -292,6 +361,51 @@ TEST(PanelFit, MyCodesTabFitsWithAndWithoutCodes) {
                      saved_link("https://c.example", "Reviews")};
     }).expect_all_fits();
     Tour([](App& app) { app.tab = Tab::MyCodes; }).expect_all_fits();
+}
+
+TEST(PanelFit, TheDropHintStaysInsideTheOverlaysOutline) {
+    constexpr float kInset = 16.0f;
+    Tour tour([](App&) {});
+    tour.app().files_hovering = true;
+    tour.each([&](const std::string& where) {
+        EXPECT_TRUE(tour.shows(TextKey::DropHint)) << where;
+        const float right = ImGui::GetIO().DisplaySize.x - kInset;
+        std::size_t on_overlay = 0;
+        for (const DrawnGlyph& glyph : tour.app().drawn_glyphs()) {
+            if (std::string_view(glyph.window) == "##Foreground") {
+                ++on_overlay;
+                EXPECT_GE(glyph.min.x, kInset) << where;
+                EXPECT_LE(glyph.max.x, right) << where;
+            }
+        }
+        EXPECT_GT(on_overlay, 0u) << where;
+    });
+}
+
+// The hint of an unnamed code's name field shows whole, or cut short with
+// "…" inside the field.
+TEST(PanelFit, TheNameHintOfACardFitsItsField) {
+    Tour tour([](App& app) {
+        app.tab = Tab::MyCodes;
+        app.codes = {saved_link("https://a.example", "")};
+    });
+    const std::string ellipsis = "\xE2\x80\xA6";
+    tour.each([&](const std::string& where) {
+        const std::string hint =
+            testing::without_spaces(tr(tour.app().app().lang, TextKey::CodeNameHint));
+        const std::string& drawn = tour.app().drawn_text();
+        const std::size_t at = drawn.find(hint.substr(0, 4));
+        ASSERT_NE(at, std::string::npos) << where;
+        if (drawn.compare(at, hint.size(), hint) == 0) {
+            return;
+        }
+        const std::size_t end = drawn.find(ellipsis, at);
+        ASSERT_NE(end, std::string::npos) << where << ": the hint is cut without an ellipsis";
+        EXPECT_TRUE(hint.starts_with(drawn.substr(at, end - at))) << where;
+        const std::size_t glyph = count_scalars(std::string_view(drawn).substr(0, end));
+        const DrawnGlyph& mark = tour.app().drawn_glyphs()[glyph];
+        EXPECT_LE(mark.max.x, mark.clip.z + kGlyphSlack) << where;
+    });
 }
 
 TEST(PanelFit, SettingsMenuFitsTheWindowAndScrollsToItsLastEntry) {

@@ -19,7 +19,8 @@ Design App::default_design() {
 
 void App::show_toast(std::string text, ToastKind kind, double now) {
     const double lasts = kind == ToastKind::Warning ? kWarningToastSeconds : kSuccessToastSeconds;
-    toast = Toast{std::move(text), now + lasts, kind};
+    const double held_up = platform.steady_seconds() - frame_began;
+    toast = Toast{std::move(text), now + held_up + lasts, kind};
 }
 
 void App::show_sticky_notice(std::string text) {

@@ -130,6 +130,8 @@ struct App {
 
     std::optional<Texture> icon_texture;
     std::optional<Toast> toast;
+    // The platform's steady clock when the update of this frame began.
+    double frame_began = 0.0;
     double started_at = -1.0;
     bool about_open = false;
     bool licenses_open = false;
@@ -138,6 +140,9 @@ struct App {
     Lang lang = Lang::En;
     Tab tab = Tab::Make;
 
+    // `now` is the frame's input time. The toast counts from the moment it
+    // is set, which is later by as long as the frame has been held up since
+    // it began, by a dialog that waited for the user for instance.
     void show_toast(std::string text, ToastKind kind, double now);
     void show_sticky_notice(std::string text);
 

@@ -15,6 +15,39 @@ namespace zemlitra {
 
 namespace {
 
+// Where the line of `piece` that starts at `begin` ends: after the spaces
+// that follow its last word within the width or, when its first word alone
+// is wider, after the last character that fits (at least one).
+std::size_t line_end(const ImFont& font, float scale, std::string_view piece, std::size_t begin,
+                     float width) {
+    float x = 0.0f;
+    std::optional<std::size_t> after_spaces;
+    for (std::size_t at = begin; at < piece.size();) {
+        if (piece[at] == ' ') {
+            while (at < piece.size() && piece[at] == ' ') {
+                x += font.GetCharAdvance(' ') * scale;
+                ++at;
+            }
+            after_spaces = at;
+            continue;
+        }
+        const DecodedScalar decoded = decode_utf8(piece, at);
+        const char32_t shown = decoded.scalar <= IM_UNICODE_CODEPOINT_MAX
+                                   ? decoded.scalar
+                                   : IM_UNICODE_CODEPOINT_INVALID;
+        const float advance = font.GetCharAdvance(static_cast<ImWchar>(shown)) * scale;
+        if (x + advance > width) {
+            if (after_spaces) {
+                return *after_spaces;
+            }
+            return at > begin ? at : at + decoded.length;
+        }
+        x += advance;
+        at += decoded.length;
+    }
+    return piece.size();
+}
+
 float rounded_to_32th(float value) {
     return std::round(value * 32.0f) / 32.0f;
 }
@@ -31,9 +64,7 @@ bool with_wrapped_label(const char* label, Control control) {
     ImGui::BeginGroup();
     bool clicked = control("##control");
     ImGui::SameLine(0.0f, ImGui::GetStyle().ItemInnerSpacing.x);
-    ImGui::PushTextWrapPos(0.0f);
-    ImGui::TextUnformatted(label);
-    ImGui::PopTextWrapPos();
+    text_wrapped(label);
     const bool label_clicked = ImGui::IsItemClicked();
     ImGui::EndGroup();
     ImGui::PopID();
@@ -115,22 +146,26 @@ std::vector<std::string_view> wrapped_lines(const ImFont& font, float size, std:
     std::vector<std::string_view> lines;
     const float scale = size / font.FontSize;
     for (const std::string_view piece : split_pieces(text, "\n")) {
-        const char* at = piece.data();
-        const char* end = piece.data() + piece.size();
+        std::size_t begin = 0;
         do {
-            const char* cut = font.CalcWordWrapPositionA(scale, at, end, width);
-            if (cut == at) {  // not even one character fits
-                cut +=
-                    decode_utf8(std::string_view(at, static_cast<std::size_t>(end - at)), 0).length;
-            }
-            while (cut < end && *cut == ' ') {
-                ++cut;
-            }
-            lines.emplace_back(at, static_cast<std::size_t>(cut - at));
-            at = cut;
-        } while (at < end);
+            const std::size_t end = line_end(font, scale, piece, begin, width);
+            lines.push_back(piece.substr(begin, end - begin));
+            begin = end;
+        } while (begin < piece.size());
     }
     return lines;
+}
+
+void text_wrapped(std::string_view text, float width) {
+    const float room = width > 0.0f ? width : ImGui::GetContentRegionAvail().x;
+    std::string joined;
+    bool first = true;
+    for (const std::string_view line :
+         wrapped_lines(*ImGui::GetFont(), ImGui::GetFontSize(), text, std::max(1.0f, room))) {
+        joined += std::exchange(first, false) ? "" : "\n";
+        joined += without_trailing_spaces(line);
+    }
+    ImGui::TextUnformatted(joined.data(), joined.data() + joined.size());
 }
 
 std::string_view without_trailing_spaces(std::string_view line) {
@@ -138,6 +173,30 @@ std::string_view without_trailing_spaces(std::string_view line) {
         line.remove_suffix(1);
     }
     return line;
+}
+
+std::string text_within(std::string_view text, float width) {
+    const auto width_of = [](std::string_view part) {
+        return ImGui::CalcTextSize(part.data(), part.data() + part.size()).x;
+    };
+    if (width_of(text) <= width) {
+        return std::string(text);
+    }
+    constexpr std::string_view kEllipsis = "\xE2\x80\xA6";
+    const float room = width - width_of(kEllipsis);
+    std::size_t end = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t next = at + decode_utf8(text, at).length;
+        if (width_of(text.substr(0, next)) > room) {
+            break;
+        }
+        end = at = next;
+    }
+    return std::string(without_trailing_spaces(text.substr(0, end))) + std::string(kEllipsis);
+}
+
+std::string hint_within(std::string_view hint, float width) {
+    return text_within(hint, width - 2.0f * ImGui::GetStyle().FramePadding.x);
 }
 
 float button_width(const char* label) {
@@ -263,9 +322,7 @@ void label_within_display(std::string_view text) {
     const float room = ImGui::GetIO().DisplaySize.x -
                        2.0f * (style.WindowPadding.x + style.DisplaySafeAreaPadding.x);
     const float width = ImGui::CalcTextSize(text.data(), text.data() + text.size()).x;
-    ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + std::max(1.0f, std::min(width, room)));
-    ImGui::TextUnformatted(text.data(), text.data() + text.size());
-    ImGui::PopTextWrapPos();
+    text_wrapped(text, std::min(width, room));
 }
 
 }  // namespace zemlitra

@@ -17,14 +17,23 @@
 namespace zemlitra {
 
 // The text broken into lines no wider than `width` at `size` points: at its
-// line feeds, and where a line would pass the width, after a space or, in a
-// word longer than a line, between two characters. Each line keeps the
-// spaces that follow it, so the lines together hold the whole text but for
-// its line feeds.
+// line feeds, and where a line would pass the width, after a space or, only
+// in a word wider than a line by itself, between two characters. Each line
+// keeps the spaces that follow it, so the lines together hold the whole text
+// but for its line feeds.
 std::vector<std::string_view> wrapped_lines(const ImFont& font, float size, std::string_view text,
                                             float width);
 // The line without the spaces at its end.
 std::string_view without_trailing_spaces(std::string_view line);
+// The text in the current font and colour, broken as wrapped_lines breaks it
+// at `width` (the rest of the region's width when 0), as one item.
+void text_wrapped(std::string_view text, float width = 0.0f);
+
+// The text as it fits `width` in the current font: whole, or cut after a
+// character and ended with "…".
+std::string text_within(std::string_view text, float width);
+// The hint of a one-line field `width` wide, frame included, as it fits.
+std::string hint_within(std::string_view hint, float width);
 
 // The width of a framed button with this label.
 float button_width(const char* label);

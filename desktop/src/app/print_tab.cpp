@@ -17,6 +17,13 @@ namespace {
 
 constexpr float kSpinnerSide = 28.0f;
 constexpr float kSaveRowWidth = 420.0f;
+// The room the page leaves beside it, and the central panel's margins.
+constexpr float kPageMargin = 40.0f;
+constexpr float kCentralMargins = 2.0f * 18.0f;
+
+float least_page_width(float window_width) {
+    return window_width / 3.0f;
+}
 
 constexpr std::array<std::pair<SheetTemplate, TextKey>, 6> kLayouts = {{
     {SheetTemplate::Sign, TextKey::Sign},
@@ -36,7 +43,7 @@ void body_label(std::string_view text) {
 // A radio button that sets `value` to `choice`; true when it changed it.
 template <class T>
 bool choice_button(const char* label, T& value, T choice) {
-    if (ImGui::RadioButton(label, value == choice) && value != choice) {
+    if (wrapped_radio_button(label, value == choice) && value != choice) {
         value = choice;
         return true;
     }
@@ -54,19 +61,10 @@ bool headline_color_ui(App& app) {
     ImGui::AlignTextToFramePadding();
     body_label(tr(app.lang, TextKey::HeadlineColor));
     ImGui::SameLine();
-    Rgb& accent = app.sheet.accent;
-    float colour[3] = {accent.r / 255.0f, accent.g / 255.0f, accent.b / 255.0f};
-    if (!ImGui::ColorEdit3("##accent", colour,
-                           ImGuiColorEditFlags_NoInputs | ImGuiColorEditFlags_NoLabel)) {
-        return false;
-    }
-    const auto byte = [](float value) {
-        return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
-    };
-    const Rgb chosen{byte(colour[0]), byte(colour[1]), byte(colour[2])};
-    const bool changed = chosen != accent;
-    accent = chosen;
-    return changed;
+    const Rgb before = app.sheet.accent;
+    color_edit("##accent", app.sheet.accent, tr(app.lang, TextKey::ColorCurrent),
+               tr(app.lang, TextKey::ColorOriginal));
+    return app.sheet.accent != before;
 }
 
 // The wording fields; an edit of the headline or the details is the user's
@@ -100,7 +98,7 @@ bool sheet_settings_ui(App& app) {
     quick_wording_chips_ui(app.lang, app.sheet.headline, app.wording_edited, changed);
     changed |= wording_fields_ui(app);
     changed |= headline_color_ui(app);
-    changed |= ImGui::Checkbox(tr(app.lang, TextKey::CutFoldLines).data(), &app.sheet.guides);
+    changed |= wrapped_checkbox(tr(app.lang, TextKey::CutFoldLines).data(), &app.sheet.guides);
     return changed;
 }
 
@@ -133,9 +131,13 @@ void sheet_picture_ui(App& app, Frame& frame, const Texture& texture) {
         centred_button_rows_height(sheet_save_buttons(app.lang), kSaveRowWidth, available.x) -
         ImGui::GetFrameHeight();
     const ImVec2 size = texture.size();
-    const float scale =
-        std::max(0.05f, std::min({1.0f, (width_beside_scroll_bar() - 40.0f) / size.x,
-                                  (available.y - 70.0f - further_rows) / size.y}));
+    const float width_scale = (width_beside_scroll_bar() - kPageMargin) / size.x;
+    const float height_scale = (available.y - 70.0f - further_rows) / size.y;
+    // At least a third of the window wide; the panel then scrolls to the
+    // buttons.
+    const float least =
+        std::min(width_scale, least_page_width(ImGui::GetIO().DisplaySize.x) / size.x);
+    const float scale = std::max({0.05f, least, std::min({1.0f, width_scale, height_scale})});
     const ImVec2 shown(size.x * scale, size.y * scale);
     ImGui::SetCursorPosX(ImGui::GetCursorPosX() + std::max(0.0f, (available.x - shown.x) / 2.0f));
     const ImVec2 corner = ImGui::GetCursorScreenPos();
@@ -178,6 +180,11 @@ bool print_side_panel_ui(App& app, Frame&) {
     const bool changed = print_side_frame_closure(app);
     ImGui::EndChild();
     return changed;
+}
+
+float print_central_least_width(float window_width) {
+    return least_page_width(window_width) + kPageMargin + kCentralMargins +
+           ImGui::GetStyle().ScrollbarSize;
 }
 
 void print_central_ui(App& app, Frame& frame, bool has_code) {

@@ -1,8 +1,11 @@
 #include "app/shell_panels.hpp"
 
+#include <imgui_internal.h>
+
 #include <algorithm>
 #include <cmath>
 
+#include "app/fit.hpp"
 #include "app/product.hpp"
 #include "app/texts.hpp"
 #include "app/theme.hpp"
@@ -168,14 +171,25 @@ void toast_label_ui(App& app, const Toast& toast, float screen_width) {
     ImGui::PopFont();
     const ImVec4 color =
         toast.kind == ToastKind::Warning ? warning_text_color() : body_text_color();
-    ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + std::max(1.0f, std::min(text, room)));
-    styled_text(app.fonts, FontFamily::Body, kBodySize, color, toast.text);
-    ImGui::PopTextWrapPos();
+    styled_text_wrapped(app.fonts, FontFamily::Body, kBodySize, color, toast.text,
+                        std::max(1.0f, std::min(text, room)));
     if (sticky) {
         ImGui::SameLine();
         if (close_button()) {
             app.toast.reset();
         }
+    }
+}
+
+// A panel scrolled past the end of content that just got shorter keeps its
+// position within it only from the next frame on: that frame is asked for
+// at once.
+void keep_scroll_within_content(Frame& frame) {
+    const ImGuiWindow& window = *ImGui::GetCurrentWindow();
+    const float content = window.DC.CursorMaxPos.y - window.DC.CursorStartPos.y;
+    const float most = content + 2.0f * window.WindowPadding.y - window.InnerRect.GetHeight();
+    if (window.Scroll.y > std::max(0.0f, most) + 1.0f) {
+        frame.request_repaint();
     }
 }
 
@@ -212,6 +226,7 @@ float side_panel(const char* id, float width, App& app, Frame& frame, void (*bod
     if (begin_panel(id, ImVec2(0, top), ImVec2(outer, std::max(0.0f, body_bottom() - top)),
                     page_fill_color(), ImVec2(14.0f, 14.0f), kPanelFlags)) {
         body(app, frame);
+        keep_scroll_within_content(frame);
     }
     ImGui::End();
     return outer;
@@ -223,23 +238,34 @@ void central_panel(const char* id, float left, App& app, Frame& frame, void (*bo
     const ImVec2 size(std::max(0.0f, display_size().x - left), std::max(0.0f, body_bottom() - top));
     if (begin_panel(id, pos, size, page_fill_color(), ImVec2(18.0f, 18.0f), kPanelFlags)) {
         body(app, frame);
+        keep_scroll_within_content(frame);
     }
     ImGui::End();
 }
 
 void drop_overlay_ui(App& app) {
+    constexpr float kInset = 16.0f;
+    constexpr float kRounding = 24.0f;
+    constexpr float kSize = 22.0f;
     ImDrawList& draw = *ImGui::GetForegroundDrawList();
     const ImVec2 screen = display_size();
     draw.AddRectFilled(ImVec2(0, 0), screen, IM_COL32(0, 0, 0, 140));
-    draw.AddRect(ImVec2(16, 16), ImVec2(screen.x - 16, screen.y - 16),
-                 ImGui::ColorConvertFloat4ToU32(kAccent), 24.0f, ImDrawFlags_None, 3.0f);
-    ImFont* font = app.fonts.get(FontFamily::Brand, 22.0f);
-    const float size = 22.0f;
-    const std::string_view hint = tr(app.lang, TextKey::DropHint);
-    const ImVec2 extent =
-        font->CalcTextSizeA(size, FLT_MAX, 0.0f, hint.data(), hint.data() + hint.size());
-    draw.AddText(font, size, ImVec2((screen.x - extent.x) / 2.0f, (screen.y - extent.y) / 2.0f),
-                 IM_COL32_WHITE, hint.data(), hint.data() + hint.size());
+    draw.AddRect(ImVec2(kInset, kInset), ImVec2(screen.x - kInset, screen.y - kInset),
+                 ImGui::ColorConvertFloat4ToU32(kAccent), kRounding, ImDrawFlags_None, 3.0f);
+    // The hint on as many centred lines as the outline's width needs.
+    const ImFont& font = *app.fonts.get(FontFamily::Brand, kSize);
+    const float room = std::max(1.0f, screen.x - 2.0f * (kInset + kRounding));
+    const std::vector<std::string_view> lines =
+        wrapped_lines(font, kSize, tr(app.lang, TextKey::DropHint), room);
+    float y = (screen.y - kSize * static_cast<float>(lines.size())) / 2.0f;
+    for (std::string_view line : lines) {
+        line = without_trailing_spaces(line);
+        const float width =
+            font.CalcTextSizeA(kSize, FLT_MAX, 0.0f, line.data(), line.data() + line.size()).x;
+        draw.AddText(&font, kSize, ImVec2((screen.x - width) / 2.0f, y), IM_COL32_WHITE,
+                     line.data(), line.data() + line.size());
+        y += kSize;
+    }
 }
 
 void toast_area_ui(App& app, Frame& frame) {

@@ -2,6 +2,7 @@
 #include <array>
 #include <vector>
 
+#include "app/fit.hpp"
 #include "app/info_text.hpp"
 #include "app/texts.hpp"
 #include "app/theme.hpp"
@@ -54,7 +55,7 @@ void shortcuts_text_ui(App& app) {
         key_label(row.keys);
         ImGui::SameLine(description_x);
         ImGui::SetCursorPosY(ImGui::GetCursorPosY() + kKeyPadY);
-        ImGui::TextWrapped("%s", row.description.c_str());
+        text_wrapped(row.description);
     }
     ImGui::PopStyleColor();
 }

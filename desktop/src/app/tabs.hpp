@@ -52,6 +52,9 @@ std::string sheet_settings_key(const Sheet& sheet);
 std::optional<std::vector<PageImage>> render_current_sheet(const App& app);
 // True when the sheet settings changed.
 bool print_side_panel_ui(App& app, Frame& frame);
+// The central panel's least width, for a sheet preview a third of the
+// window wide.
+float print_central_least_width(float window_width);
 void print_central_ui(App& app, Frame& frame, bool has_code);
 
 // Sheet wording (sheet_wording.cpp).
@@ -80,6 +83,9 @@ void refresh_batch_rows(App& app);
 void poll_batch(App& app, Frame& frame);
 void batch_side_panel_ui(App& app, Frame& frame);
 void batch_central_ui(App& app, Frame& frame);
+// The central panel's least width, for the results and their output
+// buttons without scrolling.
+float batch_central_least_width(float window_width);
 
 // Scan tab (scan_tab.cpp, scan_image.cpp).
 // A picture decoded as the Scan tab does it.

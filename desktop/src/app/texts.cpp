@@ -1118,6 +1118,18 @@ constexpr std::array<Row, kTextKeyCount> kRows{{
       "Zemlitra a rencontré un problème et doit se fermer. Rien de ce que vous avez enregistré n'est perdu. Détails dans le journal :",
       "O Zemlitra teve um problema e precisa fechar. Nada salvo foi perdido. Detalhes no log:",
       "Zemlitra hatte ein Problem und muss schließen. Gespeichertes ist nicht verloren. Details in der Protokolldatei:"}},
+    {TextKey::ColorCurrent,
+     {"Current",
+      "Actual",
+      "Actuelle",
+      "Atual",
+      "Aktuell"}},
+    {TextKey::ColorOriginal,
+     {"Original",
+      "Original",
+      "D'origine",
+      "Original",
+      "Ursprünglich"}},
 }};
 // clang-format on
 

@@ -196,8 +196,10 @@ enum class TextKey : std::uint8_t {
     CannotUseFile = 180,
     LogoAdded = 181,
     FatalError = 182,
+    ColorCurrent = 183,
+    ColorOriginal = 184,
 };
-inline constexpr int kTextKeyCount = 183;
+inline constexpr int kTextKeyCount = 185;
 
 // The text of one cell; static, never empty.
 std::string_view tr(Lang lang, TextKey key);

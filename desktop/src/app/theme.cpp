@@ -130,6 +130,11 @@ ImVec4 bar_fill_color() {
 ImVec4 control_outline_color() {
     return look_color(0x4A4366, 0xE3D0AC);
 }
+ImVec4 swatch_edge_color() {
+    ImVec4 edge = body_text_color();
+    edge.w = 0.6f;
+    return edge;
+}
 ImVec4 shortcut_key_fill_color() {
     return look_color(0x38324E, 0xFBF1DC);
 }

@@ -37,5 +37,7 @@ ImVec4 page_fill_color();
 ImVec4 bar_fill_color();
 ImVec4 control_outline_color();
 ImVec4 shortcut_key_fill_color();
+// The edge around a colour swatch, seen on the cards of both looks.
+ImVec4 swatch_edge_color();
 
 }  // namespace zemlitra

@@ -238,10 +238,8 @@ void settings_menu_ui(App& app, Frame& frame) {
     ImGui::Separator();
     heading(app, TextKey::SendFeedback);
     feedback_buttons_ui(app);
-    ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + 320.0f);
-    styled_text(app.fonts, FontFamily::Body, kSmallSize, body_text_color(),
-                tr(app.lang, TextKey::FeedbackNote));
-    ImGui::PopTextWrapPos();
+    styled_text_wrapped(app.fonts, FontFamily::Body, kSmallSize, body_text_color(),
+                        tr(app.lang, TextKey::FeedbackNote), 320.0f);
     ImGui::Separator();
     if (ImGui::Button(tr(app.lang, TextKey::About).data())) {
         app.about_open = true;

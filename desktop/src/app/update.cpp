@@ -15,6 +15,9 @@ namespace {
 constexpr double kToastRepaintSeconds = 0.25;
 constexpr float kSidePanelWidth = 400.0f;
 constexpr float kBatchPanelWidth = 430.0f;
+// A side panel that gives way to its central panel keeps at least this.
+constexpr float kLeastSideWidth = 250.0f;
+constexpr float kSideMargins = 2.0f * 14.0f;
 
 // The page at a third of its width and height, smoothed.
 Bitmap reduced_to_third(PageImage page) {
@@ -89,16 +92,31 @@ struct TabLayout {
     PanelBody side;  // none: the central panel fills the width
     const char* central_id;
     PanelBody central;
+    // The width that the central panel keeps in a window of the given
+    // width, to which the side panel gives way; none: it never does.
+    float (*central_least)(float window_width);
 };
 
 // In the order of Tab.
 const TabLayout kTabLayouts[kTabCount] = {
-    {"##make_side", kSidePanelWidth, editor_side_panel_ui, "##make", editor_central_ui},
-    {"##print_side", kSidePanelWidth, print_side, "##print", print_central},
-    {"##batch_side", kBatchPanelWidth, batch_side_panel_ui, "##batch", batch_central_ui},
-    {"##scan_side", kSidePanelWidth, scan_side_panel_ui, "##scan", scan_results_panel_ui},
-    {nullptr, 0.0f, nullptr, "##codes", library_tab_ui},
+    {"##make_side", kSidePanelWidth, editor_side_panel_ui, "##make", editor_central_ui, nullptr},
+    {"##print_side", kSidePanelWidth, print_side, "##print", print_central,
+     print_central_least_width},
+    {"##batch_side", kBatchPanelWidth, batch_side_panel_ui, "##batch", batch_central_ui,
+     batch_central_least_width},
+    {"##scan_side", kSidePanelWidth, scan_side_panel_ui, "##scan", scan_results_panel_ui, nullptr},
+    {nullptr, 0.0f, nullptr, "##codes", library_tab_ui, nullptr},
 };
+
+// The side panel's width: as designed unless its central panel needs room.
+float side_width(const TabLayout& layout) {
+    if (layout.central_least == nullptr) {
+        return layout.side_width;
+    }
+    const float window = ImGui::GetIO().DisplaySize.x;
+    const float room = window - layout.central_least(window) - kSideMargins;
+    return std::clamp(room, kLeastSideWidth, layout.side_width);
+}
 
 void current_tab_panels(App& app, Frame& frame) {
     if (app.tab == Tab::Batch) {
@@ -108,8 +126,9 @@ void current_tab_panels(App& app, Frame& frame) {
     if (app.tab == Tab::MyCodes) {
         fit_thumbnails(app);
     }
-    const float left =
-        layout.side ? side_panel(layout.side_id, layout.side_width, app, frame, layout.side) : 0.0f;
+    const float left = layout.side
+                           ? side_panel(layout.side_id, side_width(layout), app, frame, layout.side)
+                           : 0.0f;
     central_panel(layout.central_id, left, app, frame, layout.central);
 }
 
@@ -190,6 +209,7 @@ void toast_step(App& app, Frame& frame) {
 }  // namespace
 
 void update(App& app, Frame& frame) {
+    app.frame_began = app.platform.steady_seconds();
     if (app.started_at < 0.0) {
         app.started_at = frame.now;
     }

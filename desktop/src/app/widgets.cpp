@@ -36,6 +36,45 @@ void draw_badge(ImDrawList& draw, ImVec2 c, ImU32 fill, bool ok) {
     }
 }
 
+ImVec4 color_vec(Rgb color) {
+    return ImVec4(color.r / 255.0f, color.g / 255.0f, color.b / 255.0f, 1.0f);
+}
+
+std::uint8_t channel_byte(float value) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+}
+
+int packed(Rgb color) {
+    return (color.r << 16) | (color.g << 8) | color.b;
+}
+
+Rgb unpacked(int value) {
+    return Rgb{static_cast<std::uint8_t>((value >> 16) & 0xFF),
+               static_cast<std::uint8_t>((value >> 8) & 0xFF),
+               static_cast<std::uint8_t>(value & 0xFF)};
+}
+
+// The colour being picked and, under it, the one it began with, which a
+// click brings back.
+bool picker_side_preview(Rgb& color, Rgb original, std::string_view current_label,
+                         std::string_view original_label) {
+    constexpr ImGuiColorEditFlags kFlags = ImGuiColorEditFlags_NoAlpha |
+                                           ImGuiColorEditFlags_NoTooltip |
+                                           ImGuiColorEditFlags_NoDragDrop;
+    const float square = ImGui::GetFrameHeight();
+    const ImVec2 size(square * 3.0f, square * 2.0f);
+    ImGui::BeginGroup();
+    ImGui::TextUnformatted(current_label.data(), current_label.data() + current_label.size());
+    ImGui::ColorButton("##current", color_vec(color), kFlags, size);
+    ImGui::TextUnformatted(original_label.data(), original_label.data() + original_label.size());
+    const bool back = ImGui::ColorButton("##original", color_vec(original), kFlags, size);
+    ImGui::EndGroup();
+    if (back) {
+        color = original;
+    }
+    return back;
+}
+
 }  // namespace
 
 void styled_text(const Fonts& fonts, FontFamily family, float size, const ImVec4& color,
@@ -48,10 +87,12 @@ void styled_text(const Fonts& fonts, FontFamily family, float size, const ImVec4
 }
 
 void styled_text_wrapped(const Fonts& fonts, FontFamily family, float size, const ImVec4& color,
-                         std::string_view text) {
-    ImGui::PushTextWrapPos(0.0f);
-    styled_text(fonts, family, size, color, text);
-    ImGui::PopTextWrapPos();
+                         std::string_view text, float width) {
+    ImGui::PushFont(fonts.get(family, size));
+    ImGui::PushStyleColor(ImGuiCol_Text, color);
+    text_wrapped(text, width);
+    ImGui::PopStyleColor();
+    ImGui::PopFont();
 }
 
 void styled_text_centred(const Fonts& fonts, FontFamily family, float size, const ImVec4& color,
@@ -87,8 +128,8 @@ bool text_field(std::string_view label, std::string& text, std::string_view hint
     field_label(label);
     ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(8.0f, 6.0f));
     ImGui::SetNextItemWidth(-FLT_MIN);
-    const bool changed =
-        ImGui::InputTextWithHint("##field", std::string(hint).c_str(), field_text(text));
+    const std::string shown = hint_within(hint, ImGui::GetContentRegionAvail().x);
+    const bool changed = ImGui::InputTextWithHint("##field", shown.c_str(), field_text(text));
     ImGui::PopStyleVar();
     ImGui::PopID();
     return changed;
@@ -164,6 +205,45 @@ bool link_label(std::string_view text) {
                                             ImGui::ColorConvertFloat4ToU32(kAccent));
     }
     return ImGui::IsItemClicked();
+}
+
+bool color_edit(const char* id, Rgb& color, std::string_view current_label,
+                std::string_view original_label) {
+    ImGui::PushID(id);
+    // Kept with the swatch's window: the picker is a window of its own.
+    ImGuiStorage& storage = *ImGui::GetStateStorage();
+    const ImGuiID original_id = ImGui::GetID("original");
+    if (ImGui::ColorButton("##swatch", color_vec(color), ImGuiColorEditFlags_NoAlpha)) {
+        storage.SetInt(original_id, packed(color));
+        ImGui::OpenPopup("picker");
+    }
+    const Rgb original = unpacked(storage.GetInt(original_id));
+    const ImVec2 min = ImGui::GetItemRectMin();
+    const ImVec2 max = ImGui::GetItemRectMax();
+    ImGui::GetWindowDrawList()->AddRect(ImVec2(min.x - 1.0f, min.y - 1.0f),
+                                        ImVec2(max.x + 1.0f, max.y + 1.0f),
+                                        ImGui::ColorConvertFloat4ToU32(swatch_edge_color()),
+                                        ImGui::GetStyle().FrameRounding, ImDrawFlags_None, 1.5f);
+    ImGui::SetNextWindowPos(ImVec2(min.x - 1.0f, max.y + ImGui::GetStyle().ItemSpacing.y),
+                            ImGuiCond_Appearing);
+    bool changed = false;
+    if (ImGui::BeginPopup("picker")) {
+        float values[3] = {color.r / 255.0f, color.g / 255.0f, color.b / 255.0f};
+        ImGui::SetNextItemWidth(ImGui::GetFrameHeight() * 12.0f);
+        if (ImGui::ColorPicker3("##picker", values,
+                                ImGuiColorEditFlags_NoSidePreview | ImGuiColorEditFlags_NoLabel |
+                                    ImGuiColorEditFlags_NoOptions | ImGuiColorEditFlags_DisplayRGB |
+                                    ImGuiColorEditFlags_DisplayHSV |
+                                    ImGuiColorEditFlags_DisplayHex)) {
+            color = Rgb{channel_byte(values[0]), channel_byte(values[1]), channel_byte(values[2])};
+            changed = true;
+        }
+        ImGui::SameLine();
+        changed |= picker_side_preview(color, original, current_label, original_label);
+        ImGui::EndPopup();
+    }
+    ImGui::PopID();
+    return changed;
 }
 
 bool close_button() {

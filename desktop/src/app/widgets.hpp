@@ -8,15 +8,16 @@
 #include <string_view>
 
 #include "app/fonts.hpp"
+#include "zemlitra/model.hpp"
 
 namespace zemlitra {
 
 // A label in the given font, size and colour.
 void styled_text(const Fonts& fonts, FontFamily family, float size, const ImVec4& color,
                  std::string_view text);
-// The same, wrapped at the available width.
+// The same, wrapped at `width` (the available width when 0).
 void styled_text_wrapped(const Fonts& fonts, FontFamily family, float size, const ImVec4& color,
-                         std::string_view text);
+                         std::string_view text, float width = 0.0f);
 // The same, centred in the available width; wrapped when it is wider, each
 // line centred.
 void styled_text_centred(const Fonts& fonts, FontFamily family, float size, const ImVec4& color,
@@ -42,6 +43,12 @@ bool primary_button(std::string_view label);
 void status_badge_row_ui(const Fonts& fonts, std::string_view text, const ImVec4& color, bool ok);
 // The same status line centred while it fits.
 void notice_frame_ui(const Fonts& fonts, std::string_view text, const ImVec4& color, bool ok);
+
+// A swatch of the colour with an edge; a click opens a picker beside which
+// the colour being picked and the one it began with are shown under the
+// two labels. True when the colour changed.
+bool color_edit(const char* id, Rgb& color, std::string_view current_label,
+                std::string_view original_label);
 
 // A small "×" button; true when clicked.
 inline constexpr const char* kCloseMark = "\xC3\x97";

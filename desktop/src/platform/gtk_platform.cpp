@@ -6,6 +6,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <chrono>
 #include <system_error>
 #include <thread>
 
@@ -183,6 +184,11 @@ class GtkPlatform final : public Platform {
         return gtk_ok_ ? gtk_theme_preference() : SystemTheme::Unknown;
     }
 
+    double steady_seconds() override {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    }
+
     void open_external(std::string_view target) override {
         std::string argument(target);
         char program[] = "xdg-open";
@@ -213,9 +219,14 @@ class GtkPlatform final : public Platform {
   private:
     static GtkClipboard* clipboard() { return gtk_clipboard_get(GDK_SELECTION_CLIPBOARD); }
 
-    // Lets the closed dialog leave the screen before the caller goes on.
+    // Lets the closed dialog leave the screen before the caller goes on. The
+    // keys let go while the dialog had the keyboard never reach the window,
+    // and without a window manager no change of focus tells SDL either: a key
+    // would stay held and its next press would count as a repeat. Every key
+    // counts as let go instead.
     std::optional<std::filesystem::path> finish(std::optional<std::filesystem::path> chosen) {
         pump();
+        SDL_ResetKeyboard();
         return chosen;
     }
 

@@ -41,6 +41,9 @@ class Platform {
 
     virtual SystemTheme system_theme() = 0;
 
+    // Seconds on a steady clock, to tell how long a call such as a dialog took.
+    virtual double steady_seconds() = 0;
+
     // Hands a link or a path to the desktop's opener; silent on failure.
     virtual void open_external(std::string_view target) = 0;
 

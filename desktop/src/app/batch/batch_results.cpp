@@ -17,6 +17,7 @@ namespace zemlitra {
 namespace {
 
 constexpr float kLeastListedLines = 6.0f;
+constexpr float kLeastResultsWidth = 440.0f;
 
 template <class T>
 struct Choice {
@@ -130,6 +131,10 @@ void batch_intro_ui(const App& app) {
 }
 
 }  // namespace
+
+float batch_central_least_width(float) {
+    return kLeastResultsWidth;
+}
 
 void batch_central_ui(App& app, Frame& frame) {
     if (app.batch_rows.empty()) {

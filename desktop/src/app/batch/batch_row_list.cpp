@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/card.hpp"
+#include "app/fit.hpp"
 #include "app/make/make.hpp"
 #include "app/texts.hpp"
 #include "app/theme.hpp"
@@ -51,6 +52,12 @@ ListedRow listed_row(Lang lang, const BatchRow& row) {
 void colored_text(const ImVec4& color, std::string_view text) {
     ImGui::PushStyleColor(ImGuiCol_Text, color);
     ImGui::TextUnformatted(text.data(), text.data() + text.size());
+    ImGui::PopStyleColor();
+}
+
+void colored_text_wrapped(const ImVec4& color, std::string_view text) {
+    ImGui::PushStyleColor(ImGuiCol_Text, color);
+    text_wrapped(text);
     ImGui::PopStyleColor();
 }
 
@@ -98,10 +105,8 @@ void stacked_rows(const std::vector<ListedRow>& rows, float line_width) {
         ImGui::TableNextColumn();
         colored_text(body_text_color(), row.line);
         ImGui::TableNextColumn();
-        ImGui::PushTextWrapPos(0.0f);
-        colored_text(body_text_color(), row.label);
-        colored_text(row.outcome_color, row.outcome);
-        ImGui::PopTextWrapPos();
+        colored_text_wrapped(body_text_color(), row.label);
+        colored_text_wrapped(row.outcome_color, row.outcome);
     }
     ImGui::EndTable();
 }

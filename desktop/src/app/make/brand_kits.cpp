@@ -53,9 +53,7 @@ bool text_button(std::string_view text, float min_width, float max_width) {
 // The hover text of a kit's "×".
 void brand_kit_entry_closure(Lang lang) {
     ImGui::BeginTooltip();
-    ImGui::PushTextWrapPos(ImGui::GetFontSize() * 35.0f);
-    ImGui::TextUnformatted(tr(lang, TextKey::Delete).data());
-    ImGui::PopTextWrapPos();
+    text_wrapped(tr(lang, TextKey::Delete), ImGui::GetFontSize() * 35.0f);
     ImGui::EndTooltip();
 }
 
@@ -111,9 +109,7 @@ void save_kit_ui(Lang lang, App& app, double now) {
 void brand_kits_ui(App& app, double now) {
     std::optional<std::size_t> clicked;
     if (app.kits.empty()) {
-        ImGui::PushTextWrapPos(0.0f);
-        ImGui::TextUnformatted(tr(app.lang, TextKey::KitHint).data());
-        ImGui::PopTextWrapPos();
+        text_wrapped(tr(app.lang, TextKey::KitHint));
     } else {
         for (std::size_t i = 0; i < app.kits.size(); ++i) {
             brand_kit_list_ui(app.kits[i], i, app.lang, clicked, app.delete_kit_index);

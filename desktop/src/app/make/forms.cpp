@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include <array>
 #include <string>
@@ -63,9 +64,7 @@ void choice_label(std::string_view text) {
 }
 
 void note(std::string_view text) {
-    ImGui::PushTextWrapPos(0.0f);
-    ImGui::TextUnformatted(text.data(), text.data() + text.size());
-    ImGui::PopTextWrapPos();
+    text_wrapped(text);
 }
 
 void wifi_security_combo_ui(WifiSecurity& security, Lang lang) {
@@ -111,13 +110,21 @@ std::string handle_hint(PaymentApp app) {
     return {};
 }
 
-void latitude_field_ui(Lang lang, std::string& lat) {
+// Starts the next column of the table at its top. The toolkit carries the
+// text offset of a cell's last line, here a field's frame, into the next
+// cell of the row, which would push that cell's label down.
+void next_column_from_top() {
     ImGui::TableNextColumn();
+    ImGui::GetCurrentWindow()->DC.CurrLineTextBaseOffset = 0.0f;
+}
+
+void latitude_field_ui(Lang lang, std::string& lat) {
+    next_column_from_top();
     text_field(tr(lang, TextKey::Latitude), lat, "30.6954");
 }
 
 void longitude_field_ui(Lang lang, std::string& lng) {
-    ImGui::TableNextColumn();
+    next_column_from_top();
     text_field(tr(lang, TextKey::Longitude), lng, "-88.0399");
 }
 
@@ -228,6 +235,17 @@ void choose_kind(App& app, PayloadKind kind) {
     app.design.payload = empty_payload(kind);
     app.design.name.clear();
     app.opened_code.reset();
+}
+
+bool every_field_empty(const Payload& payload) {
+    Payload blank = empty_payload(payload_kind(payload));
+    if (const auto* wifi = std::get_if<Wifi>(&payload)) {
+        std::get<Wifi>(blank).security = wifi->security;
+        std::get<Wifi>(blank).hidden = wifi->hidden;
+    } else if (const auto* payment = std::get_if<Payment>(&payload)) {
+        std::get<Payment>(blank).app = payment->app;
+    }
+    return payload == blank;
 }
 
 std::optional<TextKey> form_error_key(const App& app) {

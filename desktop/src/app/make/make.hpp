@@ -20,6 +20,9 @@ TextKey kind_label_key(PayloadKind kind);
 // A click on a kind's chip: the empty payload of another kind, no name and no
 // opened code; the current kind changes nothing.
 void choose_kind(App& app, PayloadKind kind);
+// True while nothing is typed into the form: every text of the payload is
+// empty, whatever its choices (Wi-Fi security and hidden, payment app).
+bool every_field_empty(const Payload& payload);
 // The content error worded under the form, if the last rendering had one.
 std::optional<TextKey> form_error_key(const App& app);
 void payload_form_ui(App& app);

@@ -61,6 +61,15 @@ std::vector<UrlWarning> preview_link_warnings(const App& app) {
     return url_warnings(code->code.encoded_text);
 }
 
+// An untouched form is asked to be filled in, whichever of its empty
+// fields the engine found wanting first.
+CoreError shown_error(const Payload& payload, const CoreError& error) {
+    if (error.kind == CoreError::Kind::Payload && every_field_empty(payload)) {
+        return CoreError::payload(PayloadError::Empty);
+    }
+    return error;
+}
+
 ImVec4 box_fill() {
     return look_color(0x332E47, 0xEEE9DF);
 }
@@ -253,7 +262,7 @@ void refresh_preview(App& app, Frame& frame) {
         Texture texture(app.textures, rendered->image);
         app.preview.emplace(PreviewCode{std::move(*rendered), std::move(texture)});
     } else {
-        app.preview.emplace(rendered.error());
+        app.preview.emplace(shown_error(app.design.payload, rendered.error()));
     }
     app.preview_key = std::move(key);
     if (!app.wording_edited) {

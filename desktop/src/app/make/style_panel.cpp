@@ -29,21 +29,15 @@ void heading(const App& app, TextKey key, float size) {
     styled_text(app.fonts, FontFamily::Brand, size, body_text_color(), tr(app.lang, key));
 }
 
-// A colour button editing an RGB colour; no alpha.
-void color_button(const char* id, Rgb& color) {
-    float values[3] = {color.r / 255.0f, color.g / 255.0f, color.b / 255.0f};
-    if (ImGui::ColorEdit3(id, values, ImGuiColorEditFlags_NoInputs | ImGuiColorEditFlags_NoLabel)) {
-        const auto byte = [](float v) {
-            return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
-        };
-        color = Rgb{byte(values[0]), byte(values[1]), byte(values[2])};
-    }
+void color_button(const App& app, const char* id, Rgb& color) {
+    color_edit(id, color, tr(app.lang, TextKey::ColorCurrent),
+               tr(app.lang, TextKey::ColorOriginal));
 }
 
 void transparent_bg_ui(App& app) {
     Style& style = app.design.style;
     if (style.bg) {
-        color_button("##bg", *style.bg);
+        color_button(app, "##bg", *style.bg);
         ImGui::SameLine();
     }
     bool transparent = !style.bg;
@@ -71,14 +65,19 @@ void dot_shape_ui(App& app) {
     }
 }
 
+// The value stands beside the slider, where its knob never covers it.
 void margin_slider_ui(Style& style) {
     int margin =
         static_cast<int>(std::clamp<std::uint32_t>(style.quiet_zone, kMinMargin, kMaxMargin));
-    ImGui::SetNextItemWidth(-FLT_MIN);
-    if (ImGui::SliderInt("##margin", &margin, kMinMargin, kMaxMargin, "%d",
+    const float gap = ImGui::GetStyle().ItemInnerSpacing.x;
+    const float value_width = ImGui::CalcTextSize(std::to_string(kMaxMargin).c_str()).x;
+    ImGui::SetNextItemWidth(std::max(1.0f, ImGui::GetContentRegionAvail().x - value_width - gap));
+    if (ImGui::SliderInt("##margin", &margin, kMinMargin, kMaxMargin, "",
                          ImGuiSliderFlags_AlwaysClamp)) {
         style.quiet_zone = static_cast<std::uint32_t>(std::clamp(margin, kMinMargin, kMaxMargin));
     }
+    ImGui::SameLine(0.0f, gap);
+    ImGui::TextUnformatted(std::to_string(margin).c_str());
 }
 
 void grid_label(const App& app, TextKey key) {
@@ -103,7 +102,7 @@ void colors_and_shape_ui(App& app) {
     ImGui::TableSetupColumn("control", ImGuiTableColumnFlags_WidthStretch);
     Style& style = app.design.style;
     grid_label(app, TextKey::CodeColor);
-    color_button("##fg", style.fg);
+    color_button(app, "##fg", style.fg);
     grid_label(app, TextKey::Background);
     transparent_bg_ui(app);
     grid_label(app, TextKey::Dots);
@@ -132,7 +131,8 @@ void color_presets_ui(App& app) {
         const ImVec2 centre(corner.x + kSwatchSide / 2.0f, corner.y + kSwatchSide / 2.0f);
         ImDrawList& draw = *ImGui::GetWindowDrawList();
         draw.AddCircleFilled(centre, kSwatchSide / 2.0f, rgb_u32(preset.bg), 32);
-        draw.AddCircle(centre, kSwatchSide / 2.0f, IM_COL32(0xC8, 0xC8, 0xC8, 255), 32, 1.0f);
+        draw.AddCircle(centre, kSwatchSide / 2.0f,
+                       ImGui::ColorConvertFloat4ToU32(swatch_edge_color()), 32, 1.5f);
         draw.AddCircleFilled(centre, 7.0f, rgb_u32(preset.fg), 24);
     }
 }

@@ -115,7 +115,8 @@ void code_card_closure(App& app, std::size_t index, CardRequests& requests) {
     ImGui::PopStyleColor();
     centre_in_card(left, kNameWidth);
     ImGui::SetNextItemWidth(kNameWidth);
-    ImGui::InputTextWithHint("##name", tr(app.lang, TextKey::CodeNameHint).data(),
+    ImGui::InputTextWithHint("##name",
+                             hint_within(tr(app.lang, TextKey::CodeNameHint), kNameWidth).c_str(),
                              field_text(code.name));
     if (ImGui::IsItemActive()) {
         requests.editing = index;
