@@ -164,7 +164,7 @@ TEST_F(StyleTest, TheMarginsValueStandsClearOfTheSlidersKnob) {
         const std::string value = std::to_string(margin);
         std::optional<testing::DrawnGlyph> digit;
         for (const testing::DrawnGlyph& glyph : headless_.drawn_glyphs()) {
-            if (glyph.codepoint == value[0] && glyph.min.x < 428.0f &&
+            if (glyph.codepoint == static_cast<ImWchar>(value[0]) && glyph.min.x < 428.0f &&
                 std::abs(glyph.min.y - label->y) < 12.0f) {
                 digit = glyph;
             }
