@@ -101,10 +101,19 @@ Bytes gif_largest() {
 }
 
 Bytes webp_most_frames() {
-    return testing::webp_with_many_frames(16, kNearlyFileLimit / 50);
+    return testing::webp_with_many_frames(16, 16, kNearlyFileLimit / 50);
 }
 
 // The decoder's own buffer and the picture, both RGB, fill the memory limit.
+Bytes webp_largest_lossy() {
+    return testing::webp_lossy_with_alpha(kSide, kSide);
+}
+
+// Its decoder keeps two canvases of its own besides the picture.
+Bytes webp_largest_first_frame() {
+    return testing::webp_with_many_frames(kSide, 3200, 1);
+}
+
 Bytes bmp_largest() {
     return testing::bmp_of_one_bit(kSide, 6400);
 }
@@ -131,6 +140,10 @@ BENCHMARK_CAPTURE(decode_case, jpeg_8192x4266px_progressive, jpeg_largest_progre
 BENCHMARK_CAPTURE(decode_case, gif_20MB_of_frames, gif_most_frames)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(decode_case, gif_8192px, gif_largest)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(decode_case, webp_20MB_of_frames, webp_most_frames)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(decode_case, webp_8192px_lossy_with_alpha, webp_largest_lossy)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(decode_case, webp_8192x3200px_first_frame_of_two, webp_largest_first_frame)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(decode_case, bmp_8192x6400px_one_bit, bmp_largest)->Unit(benchmark::kMillisecond);
 

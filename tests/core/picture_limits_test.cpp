@@ -131,7 +131,7 @@ TEST(PictureLimits, AnimationsGiveTheirFirstFrameOfMany) {
         ASSERT_EQ(gif->pixels[std::size_t{i} * 4], crafted_grey(i % 16, i / 16)) << i;
 
     const Expected<Bitmap, CoreError> webp =
-        decode_image_bytes(testing::webp_with_many_frames(16, 100'000));
+        decode_image_bytes(testing::webp_with_many_frames(16, 16, 100'000));
     ASSERT_TRUE(webp);
     ASSERT_EQ(webp->width, 16u);
     EXPECT_EQ((std::vector<std::uint8_t>(webp->pixels.begin(), webp->pixels.begin() + 4)),

@@ -377,39 +377,75 @@ inline Bytes gif_with_many_frames(std::uint32_t side, std::size_t more_frames) {
     return std::move(out.bytes);
 }
 
-// An animated WebP of `side` x `side` whose first frame covers it in opaque
-// red, followed by `more_frames` frames of one pixel.
-inline Bytes webp_with_many_frames(std::uint32_t side, std::size_t more_frames) {
-    std::vector<std::uint8_t> red(std::size_t{side} * side * 4, 0);
+// An animated WebP of `width` x `height` whose first frame covers it in
+// opaque red, followed by `more_frames` frames of one pixel.
+inline Bytes webp_with_many_frames(std::uint32_t width, std::uint32_t height,
+                                   std::size_t more_frames) {
+    std::vector<std::uint8_t> red(std::size_t{width} * height * 4, 0);
     for (std::size_t i = 0; i < red.size(); i += 4) {
         red[i] = 255;
         red[i + 3] = 255;
     }
-    const auto frame = [](const Bytes& image, std::uint32_t frame_side) {
+    const auto frame = [](const Bytes& image, std::uint32_t frame_width,
+                          std::uint32_t frame_height) {
         Bytes body;
         crafted::put_le24(body, 0);
         crafted::put_le24(body, 0);
-        crafted::put_le24(body, frame_side - 1);
-        crafted::put_le24(body, frame_side - 1);
+        crafted::put_le24(body, frame_width - 1);
+        crafted::put_le24(body, frame_height - 1);
         crafted::put_le24(body, 100);
         body.push_back(0x02);  // no blending
         body.insert(body.end(), image.begin(), image.end());
         return crafted::webp_frame_chunk("ANMF", body);
     };
     Bytes header = {0x12, 0, 0, 0};  // alpha, animation
-    crafted::put_le24(header, side - 1);
-    crafted::put_le24(header, side - 1);
+    crafted::put_le24(header, width - 1);
+    crafted::put_le24(header, height - 1);
     Bytes body = {'W', 'E', 'B', 'P'};
-    for (const Bytes& chunk : {crafted::webp_frame_chunk("VP8X", header),
-                               crafted::webp_frame_chunk("ANIM", {0, 0, 0, 0, 0, 0}),
-                               frame(crafted::lossless_webp_chunk(red.data(), side, side), side)})
+    for (const Bytes& chunk :
+         {crafted::webp_frame_chunk("VP8X", header),
+          crafted::webp_frame_chunk("ANIM", {0, 0, 0, 0, 0, 0}),
+          frame(crafted::lossless_webp_chunk(red.data(), width, height), width, height)})
         body.insert(body.end(), chunk.begin(), chunk.end());
-    const Bytes pixel = frame(crafted::lossless_webp_chunk(red.data(), 1, 1), 1);
+    const Bytes pixel = frame(crafted::lossless_webp_chunk(red.data(), 1, 1), 1, 1);
     for (std::size_t n = 0; n < more_frames; ++n)
         body.insert(body.end(), pixel.begin(), pixel.end());
     Bytes webp = {'R', 'I', 'F', 'F'};
     crafted::put_le32(webp, static_cast<std::uint32_t>(body.size()));
     webp.insert(webp.end(), body.begin(), body.end());
+    return webp;
+}
+
+// A lossy WebP with an alpha channel, of a smooth picture with grain and a
+// smooth alpha, at the fastest settings.
+inline Bytes webp_lossy_with_alpha(std::uint32_t width, std::uint32_t height) {
+    std::vector<std::uint8_t> rgba(std::size_t{width} * height * 4);
+    std::uint32_t grain = 1;
+    for (std::size_t i = 0; i < rgba.size(); ++i) {
+        grain = grain * 1103515245u + 12345u;
+        const std::size_t x = i / 4 % width;
+        const std::size_t y = i / 4 / width;
+        rgba[i] = static_cast<std::uint8_t>(x / 40 + y / 20 + i % 4 * 40 +
+                                            (i % 4 == 3 ? 0 : grain >> 29));
+    }
+    WebPConfig config;
+    WebPConfigInit(&config);
+    config.method = 0;
+    WebPPicture picture;
+    WebPPictureInit(&picture);
+    picture.width = static_cast<int>(width);
+    picture.height = static_cast<int>(height);
+    WebPPictureImportRGBA(&picture, rgba.data(), static_cast<int>(width * 4));
+    WebPMemoryWriter writer;
+    WebPMemoryWriterInit(&writer);
+    picture.writer = WebPMemoryWrite;
+    picture.custom_ptr = &writer;
+    const bool encoded = WebPEncode(&config, &picture) != 0;
+    WebPPictureFree(&picture);
+    Bytes webp(writer.mem, writer.mem + writer.size);
+    WebPMemoryWriterClear(&writer);
+    if (!encoded)
+        throw std::runtime_error("WebP encoding failed");
     return webp;
 }
 
