@@ -14,7 +14,11 @@
 
 namespace {
 
-constexpr std::size_t kMostBytes = std::size_t{1} << 18;
+// At most this many bytes of rows, and at most kBytesPerInputByte for each
+// byte of input: the cost of an input grows with its length, and longer
+// rows come from longer inputs.
+constexpr std::size_t kMostBytes = std::size_t{1} << 17;
+constexpr std::size_t kBytesPerInputByte = 16;
 
 class Input {
   public:
@@ -45,16 +49,16 @@ void append_from(std::vector<std::uint8_t>& out, std::size_t distance, std::size
         out.push_back(out[out.size() - distance]);
 }
 
-std::vector<std::uint8_t> rows_of(Input& in, const zemlitra::RowLayout& layout) {
+std::vector<std::uint8_t> rows_of(Input& in, const zemlitra::RowLayout& layout, std::size_t most) {
     std::vector<std::uint8_t> out;
-    while (!in.empty() && out.size() < kMostBytes) {
+    while (!in.empty() && out.size() < most) {
         switch (in.byte() % 6) {
             case 0:  // bytes as given
                 for (std::size_t n = in.byte() + 1u; n > 0 && !in.empty(); --n)
                     out.push_back(in.byte());
                 break;
             case 1:  // a run of one byte
-                out.insert(out.end(), in.word() % 8192 + 1, in.byte());
+                out.insert(out.end(), in.word() % 1024 + 1, in.byte());
                 break;
             case 2:  // a copy from any distance, overlapping or not
                 if (!out.empty()) {
@@ -72,19 +76,19 @@ std::vector<std::uint8_t> rows_of(Input& in, const zemlitra::RowLayout& layout) 
                 break;
             case 4:  // the last pixel repeated
                 if (out.size() >= layout.pixel_bytes)
-                    append_from(out, layout.pixel_bytes, layout.pixel_bytes * (in.word() % 2048));
+                    append_from(out, layout.pixel_bytes, layout.pixel_bytes * (in.word() % 256));
                 break;
             default: {  // noise, which no match shortens
                 std::uint32_t state = static_cast<std::uint32_t>(in.word()) + 1;
-                for (std::size_t n = in.word() % 4096 * 4; n > 0; --n) {
+                for (std::size_t n = in.word() % 1024 * 4; n > 0; --n) {
                     state = state * 1103515245 + 12345;
                     out.push_back(static_cast<std::uint8_t>(state >> 24));
                 }
             }
         }
     }
-    if (out.size() > kMostBytes)
-        out.resize(kMostBytes);
+    if (out.size() > most)
+        out.resize(most);
     return out;
 }
 
@@ -123,7 +127,8 @@ bool inflates_to(const zemlitra::Bytes& stream, const std::vector<std::uint8_t>&
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Input in(data, size);
     const zemlitra::RowLayout layout = layout_of(in);
-    const std::vector<std::uint8_t> rows = rows_of(in, layout);
+    const std::vector<std::uint8_t> rows =
+        rows_of(in, layout, std::min(kMostBytes, size * kBytesPerInputByte));
     const zemlitra::Bytes stream = zemlitra::deflate_rows(rows, layout);
     if (!valid_header(stream) || !stored_adler32_matches(stream, rows) ||
         !inflates_to(stream, rows))

@@ -1,8 +1,9 @@
 #include <png.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
-#include <vector>
+#include <new>
 
 #include "picture_codecs.hpp"
 
@@ -12,19 +13,8 @@ namespace {
 
 // Ancillary chunks (text, ICC profiles) larger than this are refused.
 constexpr png_alloc_size_t kMaxChunkBytes = 8 * 1024 * 1024;
-
-struct PngInput {
-    ByteSpan bytes;
-    std::size_t position = 0;
-};
-
-void read_from_memory(png_structp png, png_bytep out, png_size_t length) {
-    auto* input = static_cast<PngInput*>(png_get_io_ptr(png));
-    if (length > input->bytes.size() - input->position)
-        png_error(png, "truncated");
-    std::memcpy(out, input->bytes.data() + input->position, length);
-    input->position += length;
-}
+// The file is given to libpng in slices of this size, until the last row.
+constexpr std::size_t kSliceBytes = 64 * 1024;
 
 [[noreturn]] void jump_on_error(png_structp png, png_const_charp) {
     png_longjmp(png, 1);
@@ -89,25 +79,6 @@ void set_read_transformations(png_structp png, png_infop info) {
     png_set_interlace_handling(png);
 }
 
-bool read_header(png_structp png, png_infop info) {
-    if (setjmp(png_jmpbuf(png)))
-        return false;
-    png_set_user_limits(png, kMaxPictureSide, kMaxPictureSide);
-    png_set_chunk_malloc_max(png, kMaxChunkBytes);
-    png_read_info(png, info);
-    set_read_transformations(png, info);
-    png_read_update_info(png, info);
-    return true;
-}
-
-bool read_rows(png_structp png, png_infop info, png_bytepp rows) {
-    if (setjmp(png_jmpbuf(png)))
-        return false;
-    png_read_image(png, rows);
-    png_read_end(png, info);
-    return true;
-}
-
 std::optional<PixelFormat> pixel_format(png_byte channels, png_byte bit_depth) {
     static constexpr PixelFormat k8[] = {PixelFormat::Gray8, PixelFormat::GrayAlpha8,
                                          PixelFormat::Rgb8, PixelFormat::Rgba8};
@@ -118,12 +89,81 @@ std::optional<PixelFormat> pixel_format(png_byte channels, png_byte bit_depth) {
     return bit_depth == 8 ? k8[channels - 1] : k16[channels - 1];
 }
 
-std::vector<png_bytep> row_pointers(std::uint8_t* pixels, std::uint32_t height,
-                                    std::size_t row_bytes) {
-    std::vector<png_bytep> rows(height);
-    for (std::uint32_t y = 0; y < height; ++y)
-        rows[y] = pixels + std::size_t{y} * row_bytes;
-    return rows;
+// The picture as its rows arrive. Reading stops once the last row of the
+// last pass is in: data after it is neither inflated nor checked.
+struct RowsInProgress {
+    Bitmap bitmap;
+    std::size_t row_bytes = 0;
+    int last_pass = 0;
+    bool complete = false;
+};
+
+RowsInProgress& progress_of(png_structp png) {
+    return *static_cast<RowsInProgress*>(png_get_progressive_ptr(png));
+}
+
+// No exception may pass through libpng.
+bool allocate_pixels(Bitmap& bitmap, std::uint32_t width, std::uint32_t height,
+                     PixelFormat format) {
+    try {
+        bitmap = blank_bitmap(width, height, format);
+        return true;
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+}
+
+// Called once the header is read: the picture is checked against the
+// limits before its pixels are allocated.
+void start_rows(png_structp png, png_infop info) {
+    set_read_transformations(png, info);
+    png_read_update_info(png, info);
+    const std::uint32_t width = png_get_image_width(png, info);
+    const std::uint32_t height = png_get_image_height(png, info);
+    const std::optional<PixelFormat> format =
+        pixel_format(png_get_channels(png, info), png_get_bit_depth(png, info));
+    if (!format || !within_picture_limits(width, height, bytes_per_pixel(*format)))
+        png_error(png, "over the limits");
+    RowsInProgress& progress = progress_of(png);
+    progress.row_bytes = std::size_t{width} * bytes_per_pixel(*format);
+    if (png_get_rowbytes(png, info) != progress.row_bytes)
+        png_error(png, "unexpected row size");
+    progress.last_pass = png_get_interlace_type(png, info) == PNG_INTERLACE_ADAM7 ? 6 : 0;
+    if (!allocate_pixels(progress.bitmap, width, height, *format))
+        png_error(png, "out of memory");
+}
+
+// Each pass of an interlaced picture brings every row, those it leaves
+// unchanged without data.
+void take_row(png_structp png, png_bytep row, png_uint_32 row_number, int pass) {
+    RowsInProgress& progress = progress_of(png);
+    if (row_number >= progress.bitmap.height)
+        return;
+    png_progressive_combine_row(
+        png, progress.bitmap.pixels.data() + std::size_t{row_number} * progress.row_bytes, row);
+    if (pass == progress.last_pass && row_number + 1 == progress.bitmap.height)
+        progress.complete = true;
+}
+
+// Whether every row came; damage after the last row does not matter.
+bool read_rows(png_structp png, png_infop info, ByteSpan bytes, RowsInProgress& progress) {
+    if (setjmp(png_jmpbuf(png)))
+        return progress.complete;
+    png_set_user_limits(png, kMaxPictureSide, kMaxPictureSide);
+    png_set_chunk_malloc_max(png, kMaxChunkBytes);
+    // Only the chunks that make the pixels are read; text, colour profiles
+    // and the rest (some of them compressed) are skipped unread.
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
+    // The checksum follows the rows, which are all that is read.
+    png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+    png_set_progressive_read_fn(png, &progress, start_rows, take_row, nullptr);
+    // After the last row libpng inflates no more, and the rest of a slice
+    // is only skipped through.
+    for (std::size_t at = 0; at < bytes.size() && !progress.complete; at += kSliceBytes) {
+        png_process_data(png, info, const_cast<png_bytep>(bytes.data()) + at,
+                         std::min(kSliceBytes, bytes.size() - at));
+    }
+    return progress.complete;
 }
 
 }  // namespace
@@ -134,25 +174,10 @@ std::optional<Bitmap> decode_png(ByteSpan bytes) {
     PngReadStruct reader;
     if (!reader.valid())
         return std::nullopt;
-    PngInput input{bytes};
-    png_set_read_fn(reader.png(), &input, read_from_memory);
-    if (!read_header(reader.png(), reader.info()))
+    RowsInProgress progress;
+    if (!read_rows(reader.png(), reader.info(), bytes, progress))
         return std::nullopt;
-    const std::uint32_t width = png_get_image_width(reader.png(), reader.info());
-    const std::uint32_t height = png_get_image_height(reader.png(), reader.info());
-    const std::optional<PixelFormat> format =
-        pixel_format(png_get_channels(reader.png(), reader.info()),
-                     png_get_bit_depth(reader.png(), reader.info()));
-    if (!format || !within_picture_limits(width, height, bytes_per_pixel(*format)))
-        return std::nullopt;
-    const std::size_t row_bytes = std::size_t{width} * bytes_per_pixel(*format);
-    if (png_get_rowbytes(reader.png(), reader.info()) != row_bytes)
-        return std::nullopt;
-    Bitmap bitmap = blank_bitmap(width, height, *format);
-    std::vector<png_bytep> rows = row_pointers(bitmap.pixels.data(), height, row_bytes);
-    if (!read_rows(reader.png(), reader.info(), rows.data()))
-        return std::nullopt;
-    return bitmap;
+    return std::move(progress.bitmap);
 }
 
 }  // namespace zemlitra

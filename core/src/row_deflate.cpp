@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <new>
 #include <vector>
 
 #include "byte_order.hpp"
@@ -50,6 +53,20 @@ std::size_t first_difference(std::uint64_t x) {
         return static_cast<std::size_t>(std::countl_zero(x)) / 8;
 }
 
+struct FreeTable {
+    void operator()(std::uint32_t* table) const { std::free(table); }
+};
+using ZeroedTable = std::unique_ptr<std::uint32_t[], FreeTable>;
+
+// Zeros from calloc: a large block comes from the system already zeroed and
+// is written only where it is used, which makes short inputs cheap.
+ZeroedTable zeroed_table(std::size_t entries) {
+    auto* table = static_cast<std::uint32_t*>(std::calloc(entries, sizeof(std::uint32_t)));
+    if (!table)
+        throw std::bad_alloc();
+    return ZeroedTable(table);
+}
+
 struct Match {
     std::size_t length = 0;
     std::size_t distance = 0;
@@ -67,8 +84,8 @@ class MatchFinder {
         : bytes_(bytes),
           pixel_bytes_(layout.pixel_bytes),
           row_bytes_(layout.row_bytes),
-          head_(std::size_t{1} << kHashBits, 0),
-          previous_(kDeflateWindow, 0) {}
+          head_(zeroed_table(std::size_t{1} << kHashBits)),
+          previous_(zeroed_table(std::min(kDeflateWindow, bytes.size() + 1))) {}
 
     // The best match at `position`, which is then entered in the hash table.
     Match find(std::size_t position) {
@@ -157,8 +174,8 @@ class MatchFinder {
     std::span<const std::uint8_t> bytes_;
     std::size_t pixel_bytes_;
     std::size_t row_bytes_;
-    std::vector<std::uint32_t> head_;
-    std::vector<std::uint32_t> previous_;
+    ZeroedTable head_;
+    ZeroedTable previous_;
     std::size_t inserted_until_ = 0;
 };
 

@@ -4,11 +4,11 @@
 // ends the program with a failure status.
 
 #include <fmt/format.h>
-#include <malloc.h>
 
 #include <cstdio>
 #include <cstdlib>
 
+#include "allocator_options.hpp"
 #include "app/product.hpp"
 #include "environment_locale.hpp"
 #include "fatal_error.hpp"
@@ -19,10 +19,7 @@
 
 int main() {
     using namespace zemlitra;
-    // Blocks of 16 MiB and more (print page rasters and their compression
-    // buffers) go back to the system when freed; otherwise the heap of each
-    // thread of a batch run would keep the largest it has seen.
-    mallopt(M_MMAP_THRESHOLD, 16 << 20);
+    set_allocator_options();
     use_environment_locale();
     install_file_logger(log_file_path());
     log::get(log::Target::Zemlitra).info("{} starting", kProductVersion);
