@@ -78,9 +78,10 @@ std::vector<std::uint8_t> rows_of(Input& in, const zemlitra::RowLayout& layout, 
                 if (out.size() >= layout.pixel_bytes)
                     append_from(out, layout.pixel_bytes, layout.pixel_bytes * (in.word() % 256));
                 break;
-            default: {  // noise, which no match shortens
+            default: {  // noise, which no match shortens; the costliest bytes to
+                        // compress (some thirty times a run's), so a few at a time
                 std::uint32_t state = static_cast<std::uint32_t>(in.word()) + 1;
-                for (std::size_t n = in.word() % 1024 * 4; n > 0; --n) {
+                for (std::size_t n = in.word() % 1024; n > 0; --n) {
                     state = state * 1103515245 + 12345;
                     out.push_back(static_cast<std::uint8_t>(state >> 24));
                 }

@@ -5,10 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <cstdlib>
 #include <cstring>
-#include <memory>
-#include <new>
 #include <vector>
 
 #include "byte_order.hpp"
@@ -53,18 +50,21 @@ std::size_t first_difference(std::uint64_t x) {
         return static_cast<std::size_t>(std::countl_zero(x)) / 8;
 }
 
-struct FreeTable {
-    void operator()(std::uint32_t* table) const { std::free(table); }
+// The hash tables of the match search. Each thread keeps its own between
+// calls and clears the part that a call uses: fresh tables for every
+// picture cost more than clearing them (and, under a sanitizer's allocator,
+// a new mapping of memory each time).
+struct MatchTables {
+    std::vector<std::uint32_t> head = std::vector<std::uint32_t>(std::size_t{1} << kHashBits);
+    std::vector<std::uint32_t> previous = std::vector<std::uint32_t>(kDeflateWindow);
 };
-using ZeroedTable = std::unique_ptr<std::uint32_t[], FreeTable>;
 
-// Zeros from calloc: a large block comes from the system already zeroed and
-// is written only where it is used, which makes short inputs cheap.
-ZeroedTable zeroed_table(std::size_t entries) {
-    auto* table = static_cast<std::uint32_t*>(std::calloc(entries, sizeof(std::uint32_t)));
-    if (!table)
-        throw std::bad_alloc();
-    return ZeroedTable(table);
+// This thread's tables, cleared for `size` bytes; one search at a time.
+MatchTables& cleared_tables(std::size_t size) {
+    thread_local MatchTables tables;
+    std::fill(tables.head.begin(), tables.head.end(), 0u);
+    std::fill_n(tables.previous.begin(), std::min(kDeflateWindow, size + 1), 0u);
+    return tables;
 }
 
 struct Match {
@@ -84,8 +84,7 @@ class MatchFinder {
         : bytes_(bytes),
           pixel_bytes_(layout.pixel_bytes),
           row_bytes_(layout.row_bytes),
-          head_(zeroed_table(std::size_t{1} << kHashBits)),
-          previous_(zeroed_table(std::min(kDeflateWindow, bytes.size() + 1))) {}
+          tables_(cleared_tables(bytes.size())) {}
 
     // The best match at `position`, which is then entered in the hash table.
     Match find(std::size_t position) {
@@ -98,9 +97,9 @@ class MatchFinder {
         if (best.length == limit || limit < 4)
             return best;
         const std::uint32_t hash = hash_at(position);
-        std::uint32_t candidate = head_[hash];
-        previous_[position % kDeflateWindow] = candidate;
-        head_[hash] = static_cast<std::uint32_t>(position);
+        std::uint32_t candidate = tables_.head[hash];
+        tables_.previous[position % kDeflateWindow] = candidate;
+        tables_.head[hash] = static_cast<std::uint32_t>(position);
         inserted_until_ = position + 1;
         const auto here = static_cast<std::uint32_t>(position);
         const std::size_t nice = std::min(limit, kNiceLength);
@@ -112,7 +111,7 @@ class MatchFinder {
                 break;
             consider(best, position, distance, limit);
             last_distance = distance;
-            candidate = previous_[candidate % kDeflateWindow];
+            candidate = tables_.previous[candidate % kDeflateWindow];
         }
         return best;
     }
@@ -136,8 +135,8 @@ class MatchFinder {
         if (position + 4 > bytes_.size())
             return;
         const std::uint32_t hash = hash_at(position);
-        previous_[position % kDeflateWindow] = head_[hash];
-        head_[hash] = static_cast<std::uint32_t>(position);
+        tables_.previous[position % kDeflateWindow] = tables_.head[hash];
+        tables_.head[hash] = static_cast<std::uint32_t>(position);
     }
 
     std::size_t match_length(std::size_t position, std::size_t distance, std::size_t limit) const {
@@ -174,8 +173,7 @@ class MatchFinder {
     std::span<const std::uint8_t> bytes_;
     std::size_t pixel_bytes_;
     std::size_t row_bytes_;
-    ZeroedTable head_;
-    ZeroedTable previous_;
+    MatchTables& tables_;
     std::size_t inserted_until_ = 0;
 };
 
