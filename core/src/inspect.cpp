@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "content_lines.hpp"
+#include "content/lines.hpp"
 #include "zemlitra/services.hpp"
 #include "zemlitra/text_pieces.hpp"
 #include "zemlitra/unicode.hpp"

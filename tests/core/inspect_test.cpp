@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "payload_print.hpp"
+#include "core/payload_print.hpp"
 #include "zemlitra/batch_input.hpp"
 #include "zemlitra/content_text.hpp"
 #include "zemlitra/unicode.hpp"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "page_pixels.hpp"
+#include "core/page_pixels.hpp"
 #include "zemlitra/render.hpp"
 
 namespace zemlitra {

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstring>
 
-#include "page_pixels.hpp"
+#include "core/page_pixels.hpp"
 
 namespace zemlitra {
 namespace {

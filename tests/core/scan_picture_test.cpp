@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "page_pixels.hpp"
+#include "core/page_pixels.hpp"
 #include "support/code_pictures.hpp"
 #include "support/files.hpp"
 #include "zemlitra/picture.hpp"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "page_pixels.hpp"
+#include "core/page_pixels.hpp"
 #include "zemlitra/resample.hpp"
 
 namespace zemlitra {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "page_pixels.hpp"
+#include "core/page_pixels.hpp"
 #include "zemlitra/assets.hpp"
 #include "zemlitra/fatal.hpp"
 

@@ -1,4 +1,4 @@
-#include "content_lines.hpp"
+#include "content/lines.hpp"
 
 #include <fmt/format.h>
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "payload_print.hpp"
+#include "core/payload_print.hpp"
 #include "zemlitra/services.hpp"
 
 namespace zemlitra {

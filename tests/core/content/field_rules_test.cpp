@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "payload_print.hpp"
+#include "core/payload_print.hpp"
 
 namespace zemlitra {
 namespace {
