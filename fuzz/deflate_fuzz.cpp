@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "row_deflate.hpp"
+#include "deflate/row_deflate.hpp"
 
 namespace {
 

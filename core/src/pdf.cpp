@@ -4,7 +4,7 @@
 
 #include <new>
 
-#include "row_deflate.hpp"
+#include "deflate/row_deflate.hpp"
 #include "zemlitra/fatal.hpp"
 
 namespace zemlitra {

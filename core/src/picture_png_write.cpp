@@ -5,9 +5,9 @@
 #include <new>
 #include <string_view>
 
-#include "byte_order.hpp"
+#include "deflate/byte_order.hpp"
 #include "picture_codecs.hpp"
-#include "row_deflate.hpp"
+#include "deflate/row_deflate.hpp"
 
 namespace zemlitra {
 

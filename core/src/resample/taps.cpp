@@ -2,7 +2,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "resample_steps.hpp"
+#include "resample/steps.hpp"
 
 namespace zemlitra {
 

@@ -4,8 +4,8 @@
 #include <bit>
 #include <vector>
 
-#include "deflate_blocks.hpp"
-#include "row_deflate.hpp"
+#include "deflate/blocks.hpp"
+#include "deflate/row_deflate.hpp"
 
 namespace zemlitra {
 namespace {

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <vector>
 
-#include "resample_steps.hpp"
+#include "resample/steps.hpp"
 
 namespace zemlitra {
 

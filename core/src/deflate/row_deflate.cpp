@@ -1,4 +1,4 @@
-#include "row_deflate.hpp"
+#include "deflate/row_deflate.hpp"
 
 #include <libdeflate.h>
 
@@ -8,8 +8,8 @@
 #include <cstring>
 #include <vector>
 
-#include "byte_order.hpp"
-#include "deflate_blocks.hpp"
+#include "deflate/byte_order.hpp"
+#include "deflate/blocks.hpp"
 
 namespace zemlitra {
 

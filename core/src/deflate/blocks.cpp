@@ -1,4 +1,4 @@
-#include "deflate_blocks.hpp"
+#include "deflate/blocks.hpp"
 
 #include <algorithm>
 #include <array>

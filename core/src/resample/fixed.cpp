@@ -1,11 +1,11 @@
-#include "resample_fixed.hpp"
+#include "resample/fixed.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 
-#include "resample_steps.hpp"
+#include "resample/steps.hpp"
 
 namespace zemlitra {
 

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "resample_steps.hpp"
+#include "resample/steps.hpp"
 
 namespace zemlitra {
 

@@ -1,7 +1,7 @@
 // The fixed-point filter in 256-bit registers; this file is compiled for
 // AVX2 and runs only where the processor has it.
 
-#include "resample_fixed_loops.hpp"
+#include "resample/fixed_loops.hpp"
 
 namespace zemlitra {
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "resample_fixed.hpp"
-#include "resample_steps.hpp"
+#include "resample/fixed.hpp"
+#include "resample/steps.hpp"
 #include "support/code_pictures.hpp"
 #include "zemlitra/resample.hpp"
 

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "resample_fixed.hpp"
+#include "resample/fixed.hpp"
 
 namespace zemlitra {
 namespace {

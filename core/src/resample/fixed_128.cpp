@@ -1,6 +1,6 @@
 // The fixed-point filter in 128-bit registers, for every x86-64 processor.
 
-#include "resample_fixed_loops.hpp"
+#include "resample/fixed_loops.hpp"
 
 namespace zemlitra {
 
