@@ -5,7 +5,7 @@
 #include <string>
 
 #include "bench_designs.hpp"
-#include "grey_picture.hpp"
+#include "check/grey_picture.hpp"
 
 namespace zemlitra {
 namespace {

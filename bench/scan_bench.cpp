@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "grey_picture.hpp"
+#include "check/grey_picture.hpp"
 #include "zemlitra/picture.hpp"
 #include "zemlitra/qr.hpp"
 #include "zemlitra/render.hpp"

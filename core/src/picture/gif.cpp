@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "picture_codecs.hpp"
+#include "picture/codecs.hpp"
 
 namespace zemlitra {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "readers.hpp"
+#include "check/readers.hpp"
 #include "zemlitra/resample.hpp"
 
 namespace zemlitra {

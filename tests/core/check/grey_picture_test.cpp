@@ -1,4 +1,4 @@
-#include "grey_picture.hpp"
+#include "check/grey_picture.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #define ZX_USE_UTF8 1
 #include <ZXing/ReadBarcode.h>
 
-#include "readers.hpp"
+#include "check/readers.hpp"
 #include "zemlitra/unicode.hpp"
 
 namespace zemlitra {

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <memory>
 
-#include "picture_codecs.hpp"
+#include "picture/codecs.hpp"
 
 namespace zemlitra {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "deflate/byte_order.hpp"
-#include "picture_codecs.hpp"
+#include "picture/codecs.hpp"
 #include "deflate/row_deflate.hpp"
 
 namespace zemlitra {

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <new>
 
-#include "picture_codecs.hpp"
+#include "picture/codecs.hpp"
 
 namespace zemlitra {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "readers.hpp"
+#include "check/readers.hpp"
 #include "zemlitra/unicode.hpp"
 
 namespace zemlitra {

@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "picture_codecs.hpp"
+#include "picture/codecs.hpp"
 #include "zemlitra/fatal.hpp"
 #include "zemlitra/resample.hpp"
 

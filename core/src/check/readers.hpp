@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "grey_picture.hpp"
+#include "check/grey_picture.hpp"
 
 namespace zemlitra {
 

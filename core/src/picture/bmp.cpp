@@ -18,7 +18,7 @@
 #include <climits>
 #include <memory>
 
-#include "picture_codecs.hpp"
+#include "picture/codecs.hpp"
 
 namespace zemlitra {
 
