@@ -4,9 +4,9 @@
 #include <cstring>
 #include <vector>
 
-#include "code_layout.hpp"
-#include "raster_coverage.hpp"
-#include "raster_logo.hpp"
+#include "raster/code_layout.hpp"
+#include "raster/coverage.hpp"
+#include "raster/logo.hpp"
 #include "zemlitra/render.hpp"
 
 namespace zemlitra {

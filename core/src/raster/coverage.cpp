@@ -1,4 +1,4 @@
-#include "raster_coverage.hpp"
+#include "raster/coverage.hpp"
 
 #include <algorithm>
 #include <array>

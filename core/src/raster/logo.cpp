@@ -1,10 +1,10 @@
-#include "raster_logo.hpp"
+#include "raster/logo.hpp"
 
 #include <algorithm>
 #include <cmath>
 
-#include "code_layout.hpp"
-#include "raster_coverage.hpp"
+#include "raster/code_layout.hpp"
+#include "raster/coverage.hpp"
 #include "zemlitra/resample.hpp"
 
 namespace zemlitra {

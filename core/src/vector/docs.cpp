@@ -6,7 +6,7 @@
 #include <cmath>
 #include <iterator>
 
-#include "code_layout.hpp"
+#include "raster/code_layout.hpp"
 #include "zemlitra/base64.hpp"
 #include "zemlitra/resample.hpp"
 #include "zemlitra/short_number.hpp"
