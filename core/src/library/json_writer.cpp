@@ -1,4 +1,4 @@
-#include "library_json_writer.hpp"
+#include "library/json_writer.hpp"
 
 #include <fmt/format.h>
 

@@ -1,8 +1,8 @@
 // The library's JSON writer: the pretty file layout and the compact change
 // key of a design.
 
-#include "library_fields.hpp"
-#include "library_json_writer.hpp"
+#include "library/fields.hpp"
+#include "library/json_writer.hpp"
 #include "zemlitra/library.hpp"
 #include "zemlitra/unicode.hpp"
 

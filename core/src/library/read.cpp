@@ -10,7 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <unordered_set>
 
-#include "library_fields.hpp"
+#include "library/fields.hpp"
 #include "zemlitra/base64.hpp"
 #include "zemlitra/library.hpp"
 
