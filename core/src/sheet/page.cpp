@@ -2,8 +2,8 @@
 #include <cstring>
 #include <optional>
 
-#include "float_convert.hpp"
-#include "sheet_paint.hpp"
+#include "sheet/float_convert.hpp"
+#include "sheet/paint.hpp"
 #include "zemlitra/assets.hpp"
 #include "zemlitra/unicode.hpp"
 

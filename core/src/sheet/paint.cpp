@@ -1,4 +1,4 @@
-#include "sheet_paint.hpp"
+#include "sheet/paint.hpp"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "float_convert.hpp"
-#include "sheet_paint.hpp"
+#include "sheet/float_convert.hpp"
+#include "sheet/paint.hpp"
 #include "zemlitra/assets.hpp"
 
 namespace zemlitra {

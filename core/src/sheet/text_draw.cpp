@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "float_convert.hpp"
-#include "font_face.hpp"
+#include "sheet/float_convert.hpp"
+#include "sheet/font_face.hpp"
 #include "zemlitra/fatal.hpp"
 #include "zemlitra/text_pieces.hpp"
 #include "zemlitra/unicode.hpp"

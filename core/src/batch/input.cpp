@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "batch_header.hpp"
-#include "batch_records.hpp"
+#include "batch/header.hpp"
+#include "batch/records.hpp"
 #include "zemlitra/content_text.hpp"
 #include "zemlitra/unicode.hpp"
 

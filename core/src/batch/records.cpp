@@ -1,4 +1,4 @@
-#include "batch_records.hpp"
+#include "batch/records.hpp"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "batch_header.hpp"
+#include "batch/header.hpp"
 
 #include <algorithm>
 #include <array>

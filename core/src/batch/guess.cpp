@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "batch_records.hpp"
+#include "batch/records.hpp"
 #include "zemlitra/batch_input.hpp"
 #include "zemlitra/content_text.hpp"
 #include "zemlitra/inspect.hpp"

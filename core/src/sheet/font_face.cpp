@@ -1,4 +1,4 @@
-#include "font_face.hpp"
+#include "sheet/font_face.hpp"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H

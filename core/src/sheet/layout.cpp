@@ -1,6 +1,6 @@
 #include <array>
 
-#include "float_convert.hpp"
+#include "sheet/float_convert.hpp"
 #include "zemlitra/sheet.hpp"
 
 namespace zemlitra {
