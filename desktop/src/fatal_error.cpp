@@ -5,8 +5,8 @@
 #include <atomic>
 #include <cstdlib>
 
-#include "app/product.hpp"
-#include "app/texts.hpp"
+#include "app/shell/product.hpp"
+#include "app/shell/texts.hpp"
 #include "log.hpp"
 #include "platform/message_box.hpp"
 #include "storage.hpp"

@@ -9,7 +9,7 @@
 #include <cstdlib>
 
 #include "allocator_options.hpp"
-#include "app/product.hpp"
+#include "app/shell/product.hpp"
 #include "environment_locale.hpp"
 #include "fatal_error.hpp"
 #include "log.hpp"

@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "app/app.hpp"
-#include "app/glyph_fallback.hpp"
-#include "app/icon.hpp"
-#include "app/product.hpp"
-#include "app/theme.hpp"
+#include "app/shell/glyph_fallback.hpp"
+#include "app/shell/icon.hpp"
+#include "app/shell/product.hpp"
+#include "app/shell/theme.hpp"
 #include "drag_hover.hpp"
 #include "gl_textures.hpp"
 #include "platform/gtk_platform.hpp"

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "app/app.hpp"
-#include "app/texts.hpp"
+#include "app/shell/texts.hpp"
 #include "desktop/headless_app.hpp"
 #include "desktop/scoped_env.hpp"
 #include "support/temp_dir.hpp"

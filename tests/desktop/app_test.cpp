@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/texts.hpp"
-#include "app/theme.hpp"
+#include "app/shell/texts.hpp"
+#include "app/shell/theme.hpp"
 #include "desktop/headless_app.hpp"
 #include "desktop/scoped_env.hpp"
 #include "support/files.hpp"

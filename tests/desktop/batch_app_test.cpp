@@ -13,7 +13,7 @@
 
 #include "app/app.hpp"
 #include "app/tabs.hpp"
-#include "app/texts.hpp"
+#include "app/shell/texts.hpp"
 #include "desktop/batch_fixture.hpp"
 #include "desktop/log_capture.hpp"
 #include "support/batch_work.hpp"

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "app/app.hpp"
-#include "app/card.hpp"
+#include "app/shell/card.hpp"
 #include "app/tabs.hpp"
-#include "app/texts.hpp"
-#include "app/theme.hpp"
+#include "app/shell/texts.hpp"
+#include "app/shell/theme.hpp"
 #include "desktop/batch_fixture.hpp"
 #include "support/batch_work.hpp"
 

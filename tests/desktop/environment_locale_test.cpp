@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/texts.hpp"
+#include "app/shell/texts.hpp"
 #include "desktop/scoped_env.hpp"
 #include "fatal_error.hpp"
 

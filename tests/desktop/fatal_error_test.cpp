@@ -7,7 +7,7 @@
 #include <mutex>
 #include <thread>
 
-#include "app/texts.hpp"
+#include "app/shell/texts.hpp"
 #include "desktop/scoped_env.hpp"
 #include "log.hpp"
 #include "storage.hpp"

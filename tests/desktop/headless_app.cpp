@@ -5,7 +5,7 @@
 #include <map>
 #include <utility>
 
-#include "app/glyph_fallback.hpp"
+#include "app/shell/glyph_fallback.hpp"
 #include "zemlitra/unicode.hpp"
 
 namespace zemlitra::testing {

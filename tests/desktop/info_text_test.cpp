@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/texts.hpp"
-#include "app/top_bar.hpp"
+#include "app/shell/texts.hpp"
+#include "app/shell/top_bar.hpp"
 #include "app/windows.hpp"
 
 namespace zemlitra {

@@ -6,7 +6,7 @@
 
 #include "app/export.hpp"
 #include "app/make/make.hpp"
-#include "app/texts.hpp"
+#include "app/shell/texts.hpp"
 #include "desktop/log_capture.hpp"
 #include "desktop/make_fixture.hpp"
 #include "support/files.hpp"

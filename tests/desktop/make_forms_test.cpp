@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/make/make.hpp"
-#include "app/texts.hpp"
+#include "app/shell/texts.hpp"
 #include "desktop/make_fixture.hpp"
 
 namespace zemlitra {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "app/make/make.hpp"
-#include "app/texts.hpp"
+#include "app/shell/texts.hpp"
 #include "desktop/log_capture.hpp"
 #include "desktop/make_fixture.hpp"
 #include "zemlitra/library.hpp"

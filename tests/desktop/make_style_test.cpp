@@ -5,8 +5,8 @@
 
 #include "app/export.hpp"
 #include "app/make/make.hpp"
-#include "app/texts.hpp"
-#include "app/theme.hpp"
+#include "app/shell/texts.hpp"
+#include "app/shell/theme.hpp"
 #include "desktop/log_capture.hpp"
 #include "desktop/make_fixture.hpp"
 #include "desktop/special_files.hpp"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/export.hpp"
-#include "app/texts.hpp"
+#include "app/shell/texts.hpp"
 #include "desktop/make_fixture.hpp"
 #include "support/files.hpp"
 #include "zemlitra/library.hpp"

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "app/tabs.hpp"
-#include "app/texts.hpp"
+#include "app/shell/texts.hpp"
 #include "desktop/headless_app.hpp"
 #include "desktop/make_fixture.hpp"
 #include "support/code_pictures.hpp"

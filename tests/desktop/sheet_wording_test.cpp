@@ -2,7 +2,7 @@
 #include <imgui.h>
 
 #include "app/tabs.hpp"
-#include "app/texts.hpp"
+#include "app/shell/texts.hpp"
 #include "desktop/headless_app.hpp"
 #include "desktop/scoped_env.hpp"
 #include "support/temp_dir.hpp"

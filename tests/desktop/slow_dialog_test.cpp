@@ -10,7 +10,7 @@
 
 #include "app/export.hpp"
 #include "app/tabs.hpp"
-#include "app/texts.hpp"
+#include "app/shell/texts.hpp"
 #include "desktop/headless_app.hpp"
 #include "desktop/scoped_env.hpp"
 #include "support/files.hpp"

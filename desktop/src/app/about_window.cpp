@@ -1,7 +1,7 @@
-#include "app/product.hpp"
-#include "app/texts.hpp"
-#include "app/theme.hpp"
-#include "app/widgets.hpp"
+#include "app/shell/product.hpp"
+#include "app/shell/texts.hpp"
+#include "app/shell/theme.hpp"
+#include "app/shell/widgets.hpp"
 #include "app/windows.hpp"
 
 namespace zemlitra {

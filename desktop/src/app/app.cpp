@@ -1,8 +1,8 @@
 #include "app/app.hpp"
 
-#include "app/icon.hpp"
-#include "app/texts.hpp"
-#include "app/theme.hpp"
+#include "app/shell/icon.hpp"
+#include "app/shell/texts.hpp"
+#include "app/shell/theme.hpp"
 
 namespace zemlitra {
 

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "app/batch/batch_job.hpp"
-#include "app/clipboard.hpp"
-#include "app/fonts.hpp"
+#include "app/shell/clipboard.hpp"
+#include "app/shell/fonts.hpp"
 #include "app/frame.hpp"
 #include "app/texture.hpp"
 #include "platform/platform.hpp"

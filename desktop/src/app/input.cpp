@@ -10,7 +10,7 @@
 #include "app/export.hpp"
 #include "app/keys.hpp"
 #include "app/tabs.hpp"
-#include "app/texts.hpp"
+#include "app/shell/texts.hpp"
 #include "file_io.hpp"
 #include "log.hpp"
 #include "zemlitra/picture.hpp"

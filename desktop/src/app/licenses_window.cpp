@@ -1,6 +1,6 @@
 #include "app/info_text.hpp"
-#include "app/theme.hpp"
-#include "app/widgets.hpp"
+#include "app/shell/theme.hpp"
+#include "app/shell/widgets.hpp"
 #include "app/windows.hpp"
 #include "zemlitra/embedded_asset.hpp"
 

@@ -4,12 +4,12 @@
 #include <array>
 #include <cmath>
 
-#include "app/card.hpp"
-#include "app/fit.hpp"
+#include "app/shell/card.hpp"
+#include "app/shell/fit.hpp"
 #include "app/tabs.hpp"
-#include "app/texts.hpp"
-#include "app/theme.hpp"
-#include "app/widgets.hpp"
+#include "app/shell/texts.hpp"
+#include "app/shell/theme.hpp"
+#include "app/shell/widgets.hpp"
 
 namespace zemlitra {
 

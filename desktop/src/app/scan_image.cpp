@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "app/tabs.hpp"
-#include "app/texts.hpp"
+#include "app/shell/texts.hpp"
 #include "file_io.hpp"
 #include "log.hpp"
 #include "zemlitra/picture.hpp"

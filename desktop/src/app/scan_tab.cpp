@@ -6,15 +6,15 @@
 #include <string_view>
 #include <vector>
 
-#include "app/card.hpp"
+#include "app/shell/card.hpp"
 #include "app/export.hpp"
-#include "app/fit.hpp"
+#include "app/shell/fit.hpp"
 #include "app/make/make.hpp"
-#include "app/shown_text.hpp"
+#include "app/shell/shown_text.hpp"
 #include "app/tabs.hpp"
-#include "app/texts.hpp"
-#include "app/theme.hpp"
-#include "app/widgets.hpp"
+#include "app/shell/texts.hpp"
+#include "app/shell/theme.hpp"
+#include "app/shell/widgets.hpp"
 
 namespace zemlitra {
 

@@ -7,9 +7,9 @@
 #include <array>
 #include <string>
 
-#include "app/fit.hpp"
+#include "app/shell/fit.hpp"
 #include "app/tabs.hpp"
-#include "app/texts.hpp"
+#include "app/shell/texts.hpp"
 #include "zemlitra/text_pieces.hpp"
 #include "zemlitra/unicode.hpp"
 

@@ -2,10 +2,10 @@
 #include <array>
 #include <vector>
 
-#include "app/fit.hpp"
+#include "app/shell/fit.hpp"
 #include "app/info_text.hpp"
-#include "app/texts.hpp"
-#include "app/theme.hpp"
+#include "app/shell/texts.hpp"
+#include "app/shell/theme.hpp"
 #include "app/windows.hpp"
 
 namespace zemlitra {

@@ -1,10 +1,10 @@
 #include <fmt/format.h>
 
 #include "app/app.hpp"
-#include "app/shell_panels.hpp"
+#include "app/shell/panels.hpp"
 #include "app/tabs.hpp"
-#include "app/texts.hpp"
-#include "app/theme.hpp"
+#include "app/shell/texts.hpp"
+#include "app/shell/theme.hpp"
 #include "app/windows.hpp"
 #include "zemlitra/resample.hpp"
 

@@ -3,9 +3,9 @@
 #include <imgui_stdlib.h>
 
 #include "app/tabs.hpp"
-#include "app/texts.hpp"
-#include "app/theme.hpp"
-#include "app/widgets.hpp"
+#include "app/shell/texts.hpp"
+#include "app/shell/theme.hpp"
+#include "app/shell/widgets.hpp"
 #include "zemlitra/services.hpp"
 
 namespace zemlitra {

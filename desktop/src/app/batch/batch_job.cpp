@@ -12,7 +12,7 @@
 #include "app/app.hpp"
 #include "app/export.hpp"
 #include "app/tabs.hpp"
-#include "app/texts.hpp"
+#include "app/shell/texts.hpp"
 #include "fatal_error.hpp"
 #include "file_io.hpp"
 #include "log.hpp"

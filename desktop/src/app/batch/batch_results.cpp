@@ -4,12 +4,12 @@
 #include <string>
 
 #include "app/batch/batch_row_list.hpp"
-#include "app/card.hpp"
-#include "app/fit.hpp"
+#include "app/shell/card.hpp"
+#include "app/shell/fit.hpp"
 #include "app/tabs.hpp"
-#include "app/texts.hpp"
-#include "app/theme.hpp"
-#include "app/widgets.hpp"
+#include "app/shell/texts.hpp"
+#include "app/shell/theme.hpp"
+#include "app/shell/widgets.hpp"
 #include "zemlitra/text_pieces.hpp"
 
 namespace zemlitra {

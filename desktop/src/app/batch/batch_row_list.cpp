@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "app/card.hpp"
-#include "app/fit.hpp"
+#include "app/shell/card.hpp"
+#include "app/shell/fit.hpp"
 #include "app/make/make.hpp"
-#include "app/texts.hpp"
-#include "app/theme.hpp"
+#include "app/shell/texts.hpp"
+#include "app/shell/theme.hpp"
 #include "zemlitra/unicode.hpp"
 
 namespace zemlitra {

@@ -8,12 +8,12 @@
 #include <algorithm>
 #include <string>
 
-#include "app/card.hpp"
-#include "app/fit.hpp"
+#include "app/shell/card.hpp"
+#include "app/shell/fit.hpp"
 #include "app/make/make.hpp"
 #include "app/tabs.hpp"
-#include "app/theme.hpp"
-#include "app/widgets.hpp"
+#include "app/shell/theme.hpp"
+#include "app/shell/widgets.hpp"
 #include "zemlitra/unicode.hpp"
 
 namespace zemlitra {

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "app/app.hpp"
-#include "app/texts.hpp"
+#include "app/shell/texts.hpp"
 
 namespace zemlitra {
 

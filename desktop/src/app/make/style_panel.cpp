@@ -8,12 +8,12 @@
 #include <span>
 #include <string>
 
-#include "app/card.hpp"
+#include "app/shell/card.hpp"
 #include "app/export.hpp"
-#include "app/fit.hpp"
+#include "app/shell/fit.hpp"
 #include "app/make/make.hpp"
 #include "app/tabs.hpp"
-#include "app/widgets.hpp"
+#include "app/shell/widgets.hpp"
 #include "file_io.hpp"
 #include "log.hpp"
 #include "zemlitra/picture.hpp"

@@ -2,12 +2,12 @@
 
 #include <imgui.h>
 
-#include "app/card.hpp"
+#include "app/shell/card.hpp"
 #include "app/export.hpp"
 #include "app/my_codes/my_codes.hpp"
 #include "app/tabs.hpp"
-#include "app/texts.hpp"
-#include "app/widgets.hpp"
+#include "app/shell/texts.hpp"
+#include "app/shell/widgets.hpp"
 #include "zemlitra/unicode.hpp"
 
 namespace zemlitra {

@@ -1,4 +1,4 @@
-#include "app/texts.hpp"
+#include "app/shell/texts.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/texts.hpp"
-#include "app/top_bar.hpp"
+#include "app/shell/texts.hpp"
+#include "app/shell/top_bar.hpp"
 #include "desktop/headless_app.hpp"
 #include "support/files.hpp"
 #include "support/temp_dir.hpp"

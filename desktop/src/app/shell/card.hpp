@@ -5,9 +5,9 @@
 
 #include <imgui.h>
 
-#include "app/texts.hpp"
-#include "app/theme.hpp"
-#include "app/widgets.hpp"
+#include "app/shell/texts.hpp"
+#include "app/shell/theme.hpp"
+#include "app/shell/widgets.hpp"
 #include "zemlitra/model.hpp"
 
 namespace zemlitra {

@@ -1,4 +1,4 @@
-#include "app/shown_text.hpp"
+#include "app/shell/shown_text.hpp"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "app/clipboard.hpp"
+#include "app/shell/clipboard.hpp"
 
 #include <imgui.h>
 

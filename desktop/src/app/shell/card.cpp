@@ -1,4 +1,4 @@
-#include "app/card.hpp"
+#include "app/shell/card.hpp"
 
 #include <imgui_internal.h>
 

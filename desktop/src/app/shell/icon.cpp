@@ -1,4 +1,4 @@
-#include "app/icon.hpp"
+#include "app/shell/icon.hpp"
 
 #include "zemlitra/embedded_asset.hpp"
 #include "zemlitra/picture.hpp"

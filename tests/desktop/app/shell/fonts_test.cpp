@@ -1,9 +1,9 @@
-#include "app/fonts.hpp"
+#include "app/shell/fonts.hpp"
 
 #include <gtest/gtest.h>
 
-#include "app/texts.hpp"
-#include "app/widgets.hpp"
+#include "app/shell/texts.hpp"
+#include "app/shell/widgets.hpp"
 #include "zemlitra/unicode.hpp"
 
 namespace zemlitra {

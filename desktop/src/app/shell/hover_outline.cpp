@@ -1,8 +1,8 @@
-#include "app/hover_outline.hpp"
+#include "app/shell/hover_outline.hpp"
 
 #include <imgui_internal.h>
 
-#include "app/theme.hpp"
+#include "app/shell/theme.hpp"
 
 // The toolkit's own function and the wrapper the linker puts in its place
 // (--wrap): ImGui::ItemHoverable(const ImRect&, ImGuiID).

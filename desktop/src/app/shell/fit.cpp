@@ -1,4 +1,4 @@
-#include "app/fit.hpp"
+#include "app/shell/fit.hpp"
 
 #include <imgui_internal.h>
 
@@ -7,7 +7,7 @@
 #include <cmath>
 #include <utility>
 
-#include "app/widgets.hpp"
+#include "app/shell/widgets.hpp"
 #include "zemlitra/text_pieces.hpp"
 #include "zemlitra/unicode.hpp"
 

@@ -1,4 +1,4 @@
-#include "app/top_bar.hpp"
+#include "app/shell/top_bar.hpp"
 
 #include <fmt/format.h>
 
@@ -7,11 +7,11 @@
 #include <cfloat>
 #include <cmath>
 
-#include "app/product.hpp"
+#include "app/shell/product.hpp"
 #include "app/tabs.hpp"
-#include "app/texts.hpp"
-#include "app/theme.hpp"
-#include "app/widgets.hpp"
+#include "app/shell/texts.hpp"
+#include "app/shell/theme.hpp"
+#include "app/shell/widgets.hpp"
 #include "zemlitra/field_rules.hpp"
 
 namespace zemlitra {

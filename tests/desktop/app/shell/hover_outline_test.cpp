@@ -1,4 +1,4 @@
-#include "app/hover_outline.hpp"
+#include "app/shell/hover_outline.hpp"
 
 #include <gtest/gtest.h>
 #include <imgui_internal.h>
@@ -9,8 +9,8 @@
 #include <optional>
 #include <string>
 
-#include "app/theme.hpp"
-#include "app/widgets.hpp"
+#include "app/shell/theme.hpp"
+#include "app/shell/widgets.hpp"
 
 namespace zemlitra {
 namespace {

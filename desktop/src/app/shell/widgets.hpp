@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/fonts.hpp"
+#include "app/shell/fonts.hpp"
 #include "zemlitra/model.hpp"
 
 namespace zemlitra {

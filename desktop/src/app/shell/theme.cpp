@@ -1,6 +1,6 @@
-#include "app/theme.hpp"
+#include "app/shell/theme.hpp"
 
-#include "app/hover_outline.hpp"
+#include "app/shell/hover_outline.hpp"
 
 namespace zemlitra {
 

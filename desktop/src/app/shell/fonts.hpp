@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "app/glyph_fallback.hpp"
+#include "app/shell/glyph_fallback.hpp"
 
 namespace zemlitra {
 

@@ -1,4 +1,4 @@
-#include "app/fonts.hpp"
+#include "app/shell/fonts.hpp"
 
 #include <stb/stb_truetype.h>
 
@@ -6,7 +6,7 @@
 #include <cmath>
 #include <span>
 
-#include "app/glyph_fallback.hpp"
+#include "app/shell/glyph_fallback.hpp"
 #include "system_fonts.hpp"
 #include "zemlitra/assets.hpp"
 #include "zemlitra/embedded_asset.hpp"

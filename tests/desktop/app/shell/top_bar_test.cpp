@@ -1,4 +1,4 @@
-#include "app/top_bar.hpp"
+#include "app/shell/top_bar.hpp"
 
 #include <gtest/gtest.h>
 #include <imgui_internal.h>
@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/product.hpp"
-#include "app/texts.hpp"
+#include "app/shell/product.hpp"
+#include "app/shell/texts.hpp"
 #include "desktop/headless_app.hpp"
 #include "support/temp_dir.hpp"
 #include "zemlitra/unicode.hpp"

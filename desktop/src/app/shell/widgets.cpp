@@ -1,4 +1,4 @@
-#include "app/widgets.hpp"
+#include "app/shell/widgets.hpp"
 
 #include <imgui_stdlib.h>
 
@@ -6,8 +6,8 @@
 #include <cmath>
 #include <vector>
 
-#include "app/fit.hpp"
-#include "app/theme.hpp"
+#include "app/shell/fit.hpp"
+#include "app/shell/theme.hpp"
 
 namespace zemlitra {
 

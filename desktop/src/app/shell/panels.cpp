@@ -1,16 +1,16 @@
-#include "app/shell_panels.hpp"
+#include "app/shell/panels.hpp"
 
 #include <imgui_internal.h>
 
 #include <algorithm>
 #include <cmath>
 
-#include "app/fit.hpp"
-#include "app/product.hpp"
-#include "app/texts.hpp"
-#include "app/theme.hpp"
-#include "app/top_bar.hpp"
-#include "app/widgets.hpp"
+#include "app/shell/fit.hpp"
+#include "app/shell/product.hpp"
+#include "app/shell/texts.hpp"
+#include "app/shell/theme.hpp"
+#include "app/shell/top_bar.hpp"
+#include "app/shell/widgets.hpp"
 
 namespace zemlitra {
 

@@ -1,4 +1,4 @@
-#include "app/glyph_fallback.hpp"
+#include "app/shell/glyph_fallback.hpp"
 
 #include <gtest/gtest.h>
 

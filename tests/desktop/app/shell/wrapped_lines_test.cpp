@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/fit.hpp"
-#include "app/texts.hpp"
+#include "app/shell/fit.hpp"
+#include "app/shell/texts.hpp"
 #include "desktop/headless_app.hpp"
 #include "support/temp_dir.hpp"
 #include "zemlitra/text_pieces.hpp"
