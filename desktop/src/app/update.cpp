@@ -5,7 +5,7 @@
 #include "app/tabs.hpp"
 #include "app/shell/texts.hpp"
 #include "app/shell/theme.hpp"
-#include "app/windows.hpp"
+#include "app/windows/windows.hpp"
 #include "zemlitra/resample.hpp"
 
 namespace zemlitra {

@@ -1,10 +1,10 @@
-#include "app/info_text.hpp"
+#include "app/windows/info_text.hpp"
 
 #include <gtest/gtest.h>
 
 #include "app/shell/texts.hpp"
 #include "app/shell/top_bar.hpp"
-#include "app/windows.hpp"
+#include "app/windows/windows.hpp"
 
 namespace zemlitra {
 namespace {

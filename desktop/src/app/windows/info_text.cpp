@@ -1,4 +1,4 @@
-#include "app/info_text.hpp"
+#include "app/windows/info_text.hpp"
 
 #include <optional>
 

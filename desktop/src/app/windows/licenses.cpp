@@ -1,7 +1,7 @@
-#include "app/info_text.hpp"
+#include "app/windows/info_text.hpp"
 #include "app/shell/theme.hpp"
 #include "app/shell/widgets.hpp"
-#include "app/windows.hpp"
+#include "app/windows/windows.hpp"
 #include "zemlitra/embedded_asset.hpp"
 
 ZEMLITRA_DECLARE_ASSET(notices)

@@ -2,7 +2,7 @@
 #include "app/shell/texts.hpp"
 #include "app/shell/theme.hpp"
 #include "app/shell/widgets.hpp"
-#include "app/windows.hpp"
+#include "app/windows/windows.hpp"
 
 namespace zemlitra {
 
