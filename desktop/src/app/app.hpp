@@ -12,7 +12,7 @@
 #include <variant>
 #include <vector>
 
-#include "app/batch/batch_job.hpp"
+#include "app/batch/job.hpp"
 #include "app/shell/clipboard.hpp"
 #include "app/shell/fonts.hpp"
 #include "app/frame.hpp"

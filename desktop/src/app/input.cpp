@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "app/export.hpp"
+#include "app/make/export.hpp"
 #include "app/keys.hpp"
 #include "app/tabs.hpp"
 #include "app/shell/texts.hpp"

@@ -1,7 +1,7 @@
 // Saving and copying the current code: PNG, SVG, EPS, the clipboard, and
 // the file names, dialogs and writes that the Print and Batch tabs share.
 
-#include "app/export.hpp"
+#include "app/make/export.hpp"
 
 #include <fmt/format.h>
 #include <imgui.h>

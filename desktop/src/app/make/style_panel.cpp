@@ -9,7 +9,7 @@
 #include <string>
 
 #include "app/shell/card.hpp"
-#include "app/export.hpp"
+#include "app/make/export.hpp"
 #include "app/shell/fit.hpp"
 #include "app/make/make.hpp"
 #include "app/tabs.hpp"

@@ -3,7 +3,7 @@
 #include <imgui.h>
 
 #include "app/shell/card.hpp"
-#include "app/export.hpp"
+#include "app/make/export.hpp"
 #include "app/my_codes/my_codes.hpp"
 #include "app/tabs.hpp"
 #include "app/shell/texts.hpp"

@@ -3,7 +3,7 @@
 #include <array>
 #include <nlohmann/json.hpp>
 
-#include "app/export.hpp"
+#include "app/make/export.hpp"
 #include "app/tabs.hpp"
 #include "zemlitra/pdf.hpp"
 #include "zemlitra/picture.hpp"

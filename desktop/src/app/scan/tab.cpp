@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/shell/card.hpp"
-#include "app/export.hpp"
+#include "app/make/export.hpp"
 #include "app/shell/fit.hpp"
 #include "app/make/make.hpp"
 #include "app/shell/shown_text.hpp"

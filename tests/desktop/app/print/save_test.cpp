@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/export.hpp"
+#include "app/make/export.hpp"
 #include "app/tabs.hpp"
 #include "desktop/app_fixture.hpp"
 #include "support/files.hpp"

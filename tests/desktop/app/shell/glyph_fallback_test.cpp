@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "desktop/make_fixture.hpp"
+#include "desktop/app/make/fixture.hpp"
 #include "zemlitra/unicode.hpp"
 
 namespace zemlitra {

@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "app/export.hpp"
-#include "desktop/make_fixture.hpp"
+#include "app/make/export.hpp"
+#include "desktop/app/make/fixture.hpp"
 #include "support/files.hpp"
 #include "zemlitra/library.hpp"
 

@@ -3,12 +3,12 @@
 #include <cfloat>
 #include <cmath>
 
-#include "app/export.hpp"
+#include "app/make/export.hpp"
 #include "app/make/make.hpp"
 #include "app/shell/texts.hpp"
 #include "app/shell/theme.hpp"
 #include "desktop/log_capture.hpp"
-#include "desktop/make_fixture.hpp"
+#include "desktop/app/make/fixture.hpp"
 #include "desktop/special_files.hpp"
 #include "support/files.hpp"
 #include "zemlitra/library.hpp"

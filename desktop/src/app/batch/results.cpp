@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/batch/batch_row_list.hpp"
+#include "app/batch/row_list.hpp"
 #include "app/shell/card.hpp"
 #include "app/shell/fit.hpp"
 #include "app/tabs.hpp"

@@ -14,7 +14,7 @@
 #include "app/app.hpp"
 #include "app/tabs.hpp"
 #include "app/shell/texts.hpp"
-#include "desktop/batch_fixture.hpp"
+#include "desktop/app/batch/fixture.hpp"
 #include "desktop/log_capture.hpp"
 #include "support/batch_work.hpp"
 #include "support/command.hpp"

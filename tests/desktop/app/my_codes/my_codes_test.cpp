@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/export.hpp"
+#include "app/make/export.hpp"
 #include "app/shell/texts.hpp"
-#include "desktop/make_fixture.hpp"
+#include "desktop/app/make/fixture.hpp"
 #include "support/files.hpp"
 #include "zemlitra/library.hpp"
 

@@ -1,4 +1,4 @@
-#include "app/batch/batch_job.hpp"
+#include "app/batch/job.hpp"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -11,7 +11,7 @@
 #include "app/app.hpp"
 #include "app/tabs.hpp"
 #include "app/shell/texts.hpp"
-#include "desktop/batch_fixture.hpp"
+#include "desktop/app/batch/fixture.hpp"
 #include "desktop/log_capture.hpp"
 #include "support/batch_work.hpp"
 #include "support/files.hpp"

@@ -4,11 +4,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "app/export.hpp"
+#include "app/make/export.hpp"
 #include "app/make/make.hpp"
 #include "app/shell/texts.hpp"
 #include "desktop/log_capture.hpp"
-#include "desktop/make_fixture.hpp"
+#include "desktop/app/make/fixture.hpp"
 #include "support/files.hpp"
 #include "zemlitra/library.hpp"
 #include "zemlitra/picture.hpp"

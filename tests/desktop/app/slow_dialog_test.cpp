@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "app/export.hpp"
+#include "app/make/export.hpp"
 #include "app/tabs.hpp"
 #include "app/shell/texts.hpp"
 #include "desktop/headless_app.hpp"

@@ -1,4 +1,4 @@
-#include "app/batch/batch_row_list.hpp"
+#include "app/batch/row_list.hpp"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "app/batch/batch_job.hpp"
+#include "app/batch/job.hpp"
 
 #include <fmt/format.h>
 
@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/app.hpp"
-#include "app/export.hpp"
+#include "app/make/export.hpp"
 #include "app/tabs.hpp"
 #include "app/shell/texts.hpp"
 #include "fatal_error.hpp"

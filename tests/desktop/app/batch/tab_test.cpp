@@ -8,7 +8,7 @@
 #include "app/tabs.hpp"
 #include "app/shell/texts.hpp"
 #include "app/shell/theme.hpp"
-#include "desktop/batch_fixture.hpp"
+#include "desktop/app/batch/fixture.hpp"
 #include "support/batch_work.hpp"
 
 namespace zemlitra {

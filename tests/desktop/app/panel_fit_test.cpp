@@ -16,7 +16,7 @@
 #include "app/tabs.hpp"
 #include "app/shell/texts.hpp"
 #include "desktop/headless_app.hpp"
-#include "desktop/make_fixture.hpp"
+#include "desktop/app/make/fixture.hpp"
 #include "support/code_pictures.hpp"
 #include "support/temp_dir.hpp"
 #include "zemlitra/inspect.hpp"

@@ -2,7 +2,7 @@
 
 #include "app/make/make.hpp"
 #include "app/shell/texts.hpp"
-#include "desktop/make_fixture.hpp"
+#include "desktop/app/make/fixture.hpp"
 
 namespace zemlitra {
 namespace {

@@ -6,7 +6,7 @@
 #include "app/make/make.hpp"
 #include "app/shell/texts.hpp"
 #include "desktop/log_capture.hpp"
-#include "desktop/make_fixture.hpp"
+#include "desktop/app/make/fixture.hpp"
 #include "zemlitra/library.hpp"
 
 namespace zemlitra {
