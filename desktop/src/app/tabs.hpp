@@ -33,8 +33,6 @@ inline bool has_rendered_code(const App& app) {
 void refresh_preview(App& app, Frame& frame);
 void editor_side_panel_ui(App& app, Frame& frame);
 void editor_central_ui(App& app, Frame& frame);
-// True when the window is done.
-bool delete_kit_window_ui(App& app, Frame& frame, const std::string& kit_name);
 
 // Print tab (print_tab.cpp, print_sheet.cpp).
 // The print preview waits this long after the last change before it is
@@ -110,7 +108,6 @@ void scan_results_panel_ui(App& app, Frame& frame);
 // One thumbnail entry per saved code: new ones empty, surplus ones dropped.
 void fit_thumbnails(App& app);
 void library_tab_ui(App& app, Frame& frame);
-bool delete_code_window_ui(App& app, Frame& frame);
 
 // Shortcuts and dropped files (input.cpp).
 // Logs with the target that a file the user chose or dropped could not be

@@ -157,10 +157,4 @@ bool delete_chosen_kit(App& app) {
     return true;
 }
 
-bool delete_kit_window_ui(App& app, Frame&, const std::string& kit_name) {
-    label_within_display(fmt::format("{}: {}", tr(app.lang, TextKey::BrandKit), kit_name));
-    // delete_kit_buttons_ui
-    return delete_buttons_ui(app.lang, [&] { return delete_chosen_kit(app); });
-}
-
 }  // namespace zemlitra

@@ -1,8 +1,5 @@
 // Saved codes: saving the design, opening and deleting codes.
 
-#include <imgui.h>
-
-#include "app/shell/card.hpp"
 #include "app/make/export.hpp"
 #include "app/my_codes/my_codes.hpp"
 #include "app/tabs.hpp"
@@ -65,12 +62,6 @@ bool delete_chosen_code(App& app) {
     }
     app.opened_code = index_after_removal(app.opened_code, removed);
     return true;
-}
-
-bool delete_code_window_ui(App& app, Frame&) {
-    ImGui::TextUnformatted(tr(app.lang, TextKey::DeleteCodeQuestion).data());
-    // delete_code_buttons_ui
-    return delete_buttons_ui(app.lang, [&] { return delete_chosen_code(app); });
 }
 
 }  // namespace zemlitra
