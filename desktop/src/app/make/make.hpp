@@ -1,7 +1,7 @@
 #pragma once
 
-// The pieces of the Make tab that its files share, and the steps behind its
-// widgets, which the tests drive directly.
+// The Make tab (make/): its entry points, the pieces its files share, and the
+// steps behind its widgets, which the tests drive directly.
 
 #include <array>
 #include <cstddef>
@@ -13,6 +13,11 @@
 #include "app/shell/texts.hpp"
 
 namespace zemlitra {
+
+// The preview of the design (preview.cpp) and the tab's two panels.
+void refresh_preview(App& app, Frame& frame);
+void editor_side_panel_ui(App& app, Frame& frame);
+void editor_central_ui(App& app, Frame& frame);
 
 // Content forms (forms.cpp).
 // The chip text of a kind, also the kind's name on a saved code's card.

@@ -1,12 +1,18 @@
 #pragma once
 
-// The steps behind the My codes cards, which the tests drive directly.
+// The My codes tab (my_codes/): its entry points and the steps behind its
+// cards, which the tests drive directly.
 
 #include <cstddef>
 
 #include "app/app.hpp"
 
 namespace zemlitra {
+
+// The grid of cards (codes_grid.cpp, thumbnails.cpp).
+// One thumbnail entry per saved code: new ones empty, surplus ones dropped.
+void fit_thumbnails(App& app);
+void library_tab_ui(App& app, Frame& frame);
 
 // The cards [begin, end) in list order.
 struct CardRange {
