@@ -8,8 +8,8 @@
 #include <cstring>
 #include <vector>
 
-#include "deflate/byte_order.hpp"
 #include "deflate/blocks.hpp"
+#include "deflate/byte_order.hpp"
 
 namespace zemlitra {
 

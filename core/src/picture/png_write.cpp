@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "deflate/byte_order.hpp"
-#include "picture/codecs.hpp"
 #include "deflate/row_deflate.hpp"
+#include "picture/codecs.hpp"
 
 namespace zemlitra {
 

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "app/batch/job.hpp"
+#include "app/frame.hpp"
 #include "app/shell/clipboard.hpp"
 #include "app/shell/fonts.hpp"
-#include "app/frame.hpp"
 #include "app/texture.hpp"
 #include "platform/platform.hpp"
 #include "storage.hpp"

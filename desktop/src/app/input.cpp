@@ -7,10 +7,10 @@
 #include <optional>
 #include <string>
 
-#include "app/make/export.hpp"
 #include "app/keys.hpp"
-#include "app/tabs.hpp"
+#include "app/make/export.hpp"
 #include "app/shell/texts.hpp"
+#include "app/tabs.hpp"
 #include "file_io.hpp"
 #include "log.hpp"
 #include "zemlitra/picture.hpp"

@@ -2,9 +2,9 @@
 
 #include "app/app.hpp"
 #include "app/shell/panels.hpp"
-#include "app/tabs.hpp"
 #include "app/shell/texts.hpp"
 #include "app/shell/theme.hpp"
+#include "app/tabs.hpp"
 #include "app/windows/windows.hpp"
 #include "zemlitra/resample.hpp"
 

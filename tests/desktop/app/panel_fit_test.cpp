@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "app/tabs.hpp"
 #include "app/shell/texts.hpp"
-#include "desktop/headless_app.hpp"
+#include "app/tabs.hpp"
 #include "desktop/app/make/fixture.hpp"
+#include "desktop/headless_app.hpp"
 #include "support/code_pictures.hpp"
 #include "support/temp_dir.hpp"
 #include "zemlitra/inspect.hpp"

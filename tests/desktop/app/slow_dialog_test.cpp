@@ -9,8 +9,8 @@
 #include <string>
 
 #include "app/make/export.hpp"
-#include "app/tabs.hpp"
 #include "app/shell/texts.hpp"
+#include "app/tabs.hpp"
 #include "desktop/headless_app.hpp"
 #include "desktop/scoped_env.hpp"
 #include "support/files.hpp"

@@ -1,5 +1,5 @@
-#include "app/tabs.hpp"
 #include "app/shell/texts.hpp"
+#include "app/tabs.hpp"
 #include "file_io.hpp"
 #include "log.hpp"
 #include "zemlitra/batch_input.hpp"

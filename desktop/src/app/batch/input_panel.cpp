@@ -2,10 +2,10 @@
 #include <imgui.h>
 #include <imgui_stdlib.h>
 
-#include "app/tabs.hpp"
 #include "app/shell/texts.hpp"
 #include "app/shell/theme.hpp"
 #include "app/shell/widgets.hpp"
+#include "app/tabs.hpp"
 #include "zemlitra/services.hpp"
 
 namespace zemlitra {

@@ -11,8 +11,8 @@
 
 #include "app/app.hpp"
 #include "app/make/export.hpp"
-#include "app/tabs.hpp"
 #include "app/shell/texts.hpp"
+#include "app/tabs.hpp"
 #include "fatal_error.hpp"
 #include "file_io.hpp"
 #include "log.hpp"

@@ -6,10 +6,10 @@
 #include "app/batch/row_list.hpp"
 #include "app/shell/card.hpp"
 #include "app/shell/fit.hpp"
-#include "app/tabs.hpp"
 #include "app/shell/texts.hpp"
 #include "app/shell/theme.hpp"
 #include "app/shell/widgets.hpp"
+#include "app/tabs.hpp"
 #include "zemlitra/text_pieces.hpp"
 
 namespace zemlitra {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "app/make/make.hpp"
 #include "app/shell/card.hpp"
 #include "app/shell/fit.hpp"
-#include "app/make/make.hpp"
 #include "app/shell/texts.hpp"
 #include "app/shell/theme.hpp"
 #include "zemlitra/unicode.hpp"

@@ -8,12 +8,12 @@
 #include <algorithm>
 #include <string>
 
+#include "app/make/make.hpp"
 #include "app/shell/card.hpp"
 #include "app/shell/fit.hpp"
-#include "app/make/make.hpp"
-#include "app/tabs.hpp"
 #include "app/shell/theme.hpp"
 #include "app/shell/widgets.hpp"
+#include "app/tabs.hpp"
 #include "zemlitra/unicode.hpp"
 
 namespace zemlitra {

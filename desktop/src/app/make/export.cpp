@@ -8,10 +8,10 @@
 
 #include <array>
 
-#include "app/shell/fit.hpp"
 #include "app/make/make.hpp"
-#include "app/tabs.hpp"
+#include "app/shell/fit.hpp"
 #include "app/shell/texts.hpp"
+#include "app/tabs.hpp"
 #include "file_io.hpp"
 #include "log.hpp"
 #include "zemlitra/picture.hpp"

@@ -7,11 +7,11 @@
 #include <array>
 #include <string>
 
+#include "app/make/make.hpp"
 #include "app/shell/card.hpp"
 #include "app/shell/fit.hpp"
-#include "app/make/make.hpp"
-#include "app/tabs.hpp"
 #include "app/shell/widgets.hpp"
+#include "app/tabs.hpp"
 #include "zemlitra/services.hpp"
 
 namespace zemlitra {

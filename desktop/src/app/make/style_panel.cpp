@@ -8,12 +8,12 @@
 #include <span>
 #include <string>
 
-#include "app/shell/card.hpp"
 #include "app/make/export.hpp"
-#include "app/shell/fit.hpp"
 #include "app/make/make.hpp"
-#include "app/tabs.hpp"
+#include "app/shell/card.hpp"
+#include "app/shell/fit.hpp"
 #include "app/shell/widgets.hpp"
+#include "app/tabs.hpp"
 #include "file_io.hpp"
 #include "log.hpp"
 #include "zemlitra/picture.hpp"

@@ -9,12 +9,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/shell/card.hpp"
-#include "app/shell/fit.hpp"
 #include "app/make/make.hpp"
 #include "app/my_codes/my_codes.hpp"
-#include "app/tabs.hpp"
+#include "app/shell/card.hpp"
+#include "app/shell/fit.hpp"
 #include "app/shell/widgets.hpp"
+#include "app/tabs.hpp"
 
 namespace zemlitra {
 

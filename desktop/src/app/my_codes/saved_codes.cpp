@@ -2,9 +2,9 @@
 
 #include "app/make/export.hpp"
 #include "app/my_codes/my_codes.hpp"
-#include "app/tabs.hpp"
 #include "app/shell/texts.hpp"
 #include "app/shell/widgets.hpp"
+#include "app/tabs.hpp"
 #include "zemlitra/unicode.hpp"
 
 namespace zemlitra {

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "app/shell/fit.hpp"
-#include "app/tabs.hpp"
 #include "app/shell/texts.hpp"
+#include "app/tabs.hpp"
 #include "zemlitra/text_pieces.hpp"
 #include "zemlitra/unicode.hpp"
 

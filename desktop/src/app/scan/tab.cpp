@@ -6,15 +6,15 @@
 #include <string_view>
 #include <vector>
 
-#include "app/shell/card.hpp"
 #include "app/make/export.hpp"
-#include "app/shell/fit.hpp"
 #include "app/make/make.hpp"
+#include "app/shell/card.hpp"
+#include "app/shell/fit.hpp"
 #include "app/shell/shown_text.hpp"
-#include "app/tabs.hpp"
 #include "app/shell/texts.hpp"
 #include "app/shell/theme.hpp"
 #include "app/shell/widgets.hpp"
+#include "app/tabs.hpp"
 
 namespace zemlitra {
 

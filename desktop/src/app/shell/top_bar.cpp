@@ -8,10 +8,10 @@
 #include <cmath>
 
 #include "app/shell/product.hpp"
-#include "app/tabs.hpp"
 #include "app/shell/texts.hpp"
 #include "app/shell/theme.hpp"
 #include "app/shell/widgets.hpp"
+#include "app/tabs.hpp"
 #include "zemlitra/field_rules.hpp"
 
 namespace zemlitra {

@@ -1,6 +1,6 @@
-#include "app/windows/info_text.hpp"
 #include "app/shell/theme.hpp"
 #include "app/shell/widgets.hpp"
+#include "app/windows/info_text.hpp"
 #include "app/windows/windows.hpp"
 #include "zemlitra/embedded_asset.hpp"
 

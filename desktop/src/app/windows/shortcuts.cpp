@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "app/shell/fit.hpp"
-#include "app/windows/info_text.hpp"
 #include "app/shell/texts.hpp"
 #include "app/shell/theme.hpp"
+#include "app/windows/info_text.hpp"
 #include "app/windows/windows.hpp"
 
 namespace zemlitra {

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "app/app.hpp"
-#include "app/tabs.hpp"
 #include "app/shell/texts.hpp"
+#include "app/tabs.hpp"
 #include "desktop/app/batch/fixture.hpp"
 #include "desktop/log_capture.hpp"
 #include "support/batch_work.hpp"

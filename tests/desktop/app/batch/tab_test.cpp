@@ -5,9 +5,9 @@
 
 #include "app/app.hpp"
 #include "app/shell/card.hpp"
-#include "app/tabs.hpp"
 #include "app/shell/texts.hpp"
 #include "app/shell/theme.hpp"
+#include "app/tabs.hpp"
 #include "desktop/app/batch/fixture.hpp"
 #include "support/batch_work.hpp"
 

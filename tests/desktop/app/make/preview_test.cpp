@@ -5,8 +5,8 @@
 
 #include "app/make/make.hpp"
 #include "app/shell/texts.hpp"
-#include "desktop/log_capture.hpp"
 #include "desktop/app/make/fixture.hpp"
+#include "desktop/log_capture.hpp"
 #include "zemlitra/library.hpp"
 
 namespace zemlitra {

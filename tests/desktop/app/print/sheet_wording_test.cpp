@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
-#include "app/tabs.hpp"
 #include "app/shell/texts.hpp"
+#include "app/tabs.hpp"
 #include "desktop/headless_app.hpp"
 #include "desktop/scoped_env.hpp"
 #include "support/temp_dir.hpp"
